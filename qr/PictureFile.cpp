@@ -1,0 +1,103 @@
+#include "qr/PictureFile.h"
+
+#include <wx/file.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/mstream.h>
+
+#ifdef __UNIX__
+#include <sys/stat.h>
+#endif
+
+namespace tavlo {
+namespace {
+
+wxBitmapType ToolkitType(PictureKind kind) {
+    switch (kind) {
+        case PictureKind::Png: return wxBITMAP_TYPE_PNG;
+        case PictureKind::Jpeg: return wxBITMAP_TYPE_JPEG;
+        case PictureKind::Bmp: return wxBITMAP_TYPE_BMP;
+    }
+    return wxBITMAP_TYPE_INVALID;
+}
+
+// The mode a file created by an ordinary open() would get, so the picture is not left with the
+// owner-only mode of a temporary file; an existing target keeps its own mode.
+void GiveUsualMode(const wxString& temporary, const wxString& target) {
+#ifdef __UNIX__
+    struct stat existing;
+    mode_t mode;
+    if (stat(target.fn_str(), &existing) == 0) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        mode = 0666 & ~mask;
+    }
+    chmod(temporary.fn_str(), mode);
+#else
+    wxUnusedVar(temporary);
+    wxUnusedVar(target);
+#endif
+}
+
+}  // namespace
+
+std::optional<PictureKind> PictureKindForFilter(int filterIndex) {
+    switch (filterIndex) {
+        case 0: return PictureKind::Png;
+        case 1: return PictureKind::Jpeg;
+        case 2: return PictureKind::Bmp;
+        default: return std::nullopt;
+    }
+}
+
+wxString PictureExtension(PictureKind kind) {
+    switch (kind) {
+        case PictureKind::Png: return ".png";
+        case PictureKind::Jpeg: return ".jpg";
+        case PictureKind::Bmp: return ".bmp";
+    }
+    return wxString();
+}
+
+wxString WithDefaultExtension(const wxString& path, PictureKind kind) {
+    if (wxFileName(path).HasExt()) return path;
+    return path + PictureExtension(kind);
+}
+
+bool WritePictureFile(const wxImage& picture, const wxString& path, PictureKind kind) {
+    // Encode in memory first: a handler that fails half-way then never touches the disk.
+    wxMemoryOutputStream encoded;
+    {
+        wxLogNull quiet;  // the handler's own complaint is replaced by one that names the file
+        if (!picture.SaveFile(encoded, ToolkitType(kind))) {
+            wxLogError("Could not encode the picture for \"%s\".", path);
+            return false;
+        }
+    }
+    const size_t size = encoded.GetSize();
+    wxMemoryBuffer bytes(size);
+    encoded.CopyTo(bytes.GetWriteBuf(size), size);
+    bytes.UngetWriteBuf(size);
+
+    const wxFileName target(path);
+    wxFile file;
+    const wxString temporary =
+        wxFileName::CreateTempFileName(target.GetPathWithSep() + "." + target.GetName() + "-", &file);
+    if (temporary.empty()) {
+        wxLogError("Could not write \"%s\": cannot create a file in \"%s\".", path, target.GetPath());
+        return false;
+    }
+    const bool written = file.Write(bytes.GetData(), size) == size && file.Flush() && file.Close();
+    if (written) GiveUsualMode(temporary, path);
+    if (!written || !wxRenameFile(temporary, path, true)) {
+        wxLogError("Could not write \"%s\"; no file was changed.", path);
+        wxRemoveFile(temporary);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tavlo

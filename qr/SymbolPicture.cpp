@@ -1,0 +1,64 @@
+#include "qr/SymbolPicture.h"
+
+#include <cstring>
+
+namespace tavlo {
+namespace {
+
+constexpr unsigned char kDark = 0;
+constexpr unsigned char kLight = 255;
+
+// Draws the scaled symbol into an RGB buffer of stride bytes per row, at (left, top).
+// Rows that copy the same module row are copied whole: most target rows repeat the one above.
+void PaintScaledSymbol(const ModuleMatrix& matrix, int edge, unsigned char* rgb, int stride,
+                       int left, int top) {
+    const std::vector<int> source = NearestSourceIndices(matrix.width, edge);
+    const size_t rowBytes = static_cast<size_t>(edge) * 3;
+    unsigned char* previous = nullptr;
+    for (int j = 0; j < edge; ++j) {
+        unsigned char* row = rgb + static_cast<size_t>(top + j) * stride + static_cast<size_t>(left) * 3;
+        if (j > 0 && source[j] == source[j - 1]) {
+            std::memcpy(row, previous, rowBytes);
+        } else {
+            const uint8_t* modules = &matrix.dark[static_cast<size_t>(source[j]) * matrix.width];
+            for (int i = 0; i < edge; ++i) {
+                std::memset(row + i * 3, modules[source[i]] ? kDark : kLight, 3);
+            }
+        }
+        previous = row;
+    }
+}
+
+}  // namespace
+
+std::vector<int> NearestSourceIndices(int sourceSize, int targetSize) {
+    const unsigned long step = (static_cast<unsigned long>(sourceSize) << 16) / targetSize;
+    std::vector<int> indices(targetSize);
+    unsigned long position = 0;
+    for (int i = 0; i < targetSize; ++i, position += step) indices[i] = static_cast<int>(position >> 16);
+    return indices;
+}
+
+wxImage RenderSymbolBitmap(const ModuleMatrix& matrix) { return ScaleSymbol(matrix, matrix.width); }
+
+wxImage ScaleSymbol(const ModuleMatrix& matrix, int edge) {
+    wxImage picture(edge, edge, false);
+    PaintScaledSymbol(matrix, edge, picture.GetData(), edge * 3, 0, 0);
+    return picture;
+}
+
+wxImage WhitePicture(int width, int height) {
+    wxImage picture(width, height, false);
+    std::memset(picture.GetData(), kLight, static_cast<size_t>(width) * height * 3);
+    return picture;
+}
+
+wxImage MakePreviewPicture(const ModuleMatrix& matrix) { return ScaleSymbol(matrix, kPreviewEdge); }
+
+wxImage MakeSavedPicture(const ModuleMatrix& matrix, int saveSize) {
+    wxImage picture = WhitePicture(saveSize, saveSize);
+    PaintScaledSymbol(matrix, saveSize - 2, picture.GetData(), saveSize * 3, 1, 1);
+    return picture;
+}
+
+}  // namespace tavlo
