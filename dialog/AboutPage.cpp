@@ -1,0 +1,62 @@
+#include <wx/panel.h>
+#include <wx/statbmp.h>
+#include <wx/statline.h>
+#include <wx/stattext.h>
+
+#include "dialog/BuildInfo.h"
+#include "dialog/DialogText.h"
+#include "dialog/TavloDialog.h"
+
+using tavlo::LabelFont;
+using tavlo::Tr;
+
+namespace {
+
+// GTK draws a static line by its style, not by its size: only the vertical style shows the
+// divider standing between the two columns. Windows draws it by its size either way.
+#ifdef __WXMSW__
+constexpr long kDividerStyle = wxLI_HORIZONTAL;
+#else
+constexpr long kDividerStyle = wxLI_VERTICAL;
+#endif
+
+wxStaticText* AddText(wxWindow* page, long id, const wxString& text, const wxPoint& where,
+                      const wxString& name, const wxFont& font) {
+    auto* label = new wxStaticText(page, id, text, where, wxDefaultSize, 0, name);
+    label->SetFont(font);
+    return label;
+}
+
+}  // namespace
+
+void TavloDialog::BuildAboutPage() {
+    Panel2 = new wxPanel(Notebook1, ID_PANEL2, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL2");
+    StaticBitmap2 = new wxStaticBitmap(Panel2, ID_STATICBITMAP2, wxNullBitmap, wxPoint(16, 24), wxSize(30, 30),
+                                       wxSIMPLE_BORDER, "ID_STATICBITMAP2");
+    StaticText6 = AddText(Panel2, ID_STATICTEXT6, Tr(tavlo::kTitle), wxPoint(60, 32), "ID_STATICTEXT6",
+                          LabelFont("Arial"));
+    StaticLine1 = new wxStaticLine(Panel2, ID_STATICLINE1, wxPoint(264, 24), wxSize(2, 224), kDividerStyle,
+                                   "ID_STATICLINE1");
+
+    StaticText7 = AddText(Panel2, ID_STATICTEXT7, Tr(L"作者：Tavlo 项目  许可：MIT"), wxPoint(16, 80),
+                          "ID_STATICTEXT7", LabelFont("Arial"));
+    StaticText8 = AddText(Panel2, ID_STATICTEXT8, Tr(L"说明：本地WIFI 二维码生成工具。通过"), wxPoint(16, 120),
+                          "ID_STATICTEXT8", LabelFont("Arial"));
+    StaticText9 = AddText(Panel2, ID_STATICTEXT9, Tr(L"编译器：   ") + tavlo::CompilerName(), wxPoint(290, 32),
+                          "ID_STATICTEXT9", LabelFont("Arial"));
+    // The versions are read from the libraries actually loaded, not from the headers built against.
+    StaticText10 = AddText(Panel2, ID_STATICTEXT10, Tr(L"链接库：   wxWidgets ") + tavlo::ToolkitVersion() + " ",
+                           wxPoint(290, 66), "ID_STATICTEXT10", LabelFont());
+    StaticText11 = AddText(Panel2, ID_STATICTEXT11, "qrencode " + tavlo::EncoderVersion(), wxPoint(350, 90),
+                           "ID_STATICTEXT11", LabelFont());
+    StaticText12 = AddText(Panel2, ID_STATICTEXT12, Tr(L"编译环境：   ") + tavlo::BuildPlatformName(),
+                           wxPoint(290, 123), "ID_STATICTEXT12", LabelFont());
+    StaticText13 = AddText(Panel2, ID_STATICTEXT13, tavlo::BuildSystemName(), wxPoint(356, 147),
+                           "ID_STATICTEXT13", LabelFont());
+    StaticText14 = AddText(Panel2, ID_STATICTEXT14, Tr(L"本软件 ，可将无线路由WIFI制作"), wxPoint(56, 144),
+                           "ID_STATICTEXT14", LabelFont());
+    StaticText15 = AddText(Panel2, ID_STATICTEXT15, Tr(L"成二维码 ，扫描即可连接到无线"), wxPoint(56, 168),
+                           "ID_STATICTEXT15", LabelFont());
+    StaticText16 = AddText(Panel2, ID_STATICTEXT16, Tr(L"网络。"), wxPoint(56, 192), "ID_STATICTEXT16",
+                           LabelFont());
+}

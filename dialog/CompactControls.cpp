@@ -1,0 +1,43 @@
+#include "dialog/CompactControls.h"
+
+#include <wx/window.h>
+
+#ifdef __WXGTK3__
+#include <gtk/gtk.h>
+#endif
+
+namespace tavlo {
+
+#ifdef __WXGTK3__
+namespace {
+
+constexpr const char kCompactName[] = "tavlo-compact";
+
+// Scoped by widget name so that no other window of the process changes.
+constexpr const char kCompactCss[] =
+    "entry#tavlo-compact { min-height: 0; padding-top: 0; padding-bottom: 0; }\n"
+    "#tavlo-compact button.combo { min-height: 0; padding-top: 0; padding-bottom: 0; }\n"
+    "#tavlo-compact button { min-height: 0; padding-top: 0; padding-bottom: 0; }\n";
+
+void InstallCompactStyle() {
+    static bool installed = false;
+    if (installed) return;
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, kCompactCss, -1, nullptr);
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(), GTK_STYLE_PROVIDER(provider),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+    installed = true;
+}
+
+}  // namespace
+
+void MakeCompact(wxWindow* control) {
+    InstallCompactStyle();
+    gtk_widget_set_name(control->GetHandle(), kCompactName);
+}
+#else
+void MakeCompact(wxWindow*) {}
+#endif
+
+}  // namespace tavlo

@@ -1,0 +1,13 @@
+// Lets single-line entries and choices draw whole at the dialog's fixed 22-pixel height.
+#pragma once
+
+class wxWindow;
+
+namespace tavlo {
+
+// GTK 3 themes ask about 34 pixels of height for an entry or a combo box and draw a shorter one
+// cut off; this trims their padding and minimum height so the control fits the height it was
+// given. Does nothing on other ports.
+void MakeCompact(wxWindow* control);
+
+}  // namespace tavlo

@@ -1,0 +1,140 @@
+// What the dialog does between its construction and its closing: each handler reads the
+// controls, keeps the markers, Save and the preview in step with them, and never passes the
+// event on.
+#include <algorithm>
+
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/settings.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "dialog/InputRules.h"
+#include "dialog/TavloDialog.h"
+#include "resources/AppIcon.h"
+
+namespace {
+
+// Puts the trimmed text in place of the field's text; false when there was nothing to trim.
+// Clear and AppendText each raise the field's text event inside the call, so the handler runs
+// again nested: first for the empty field, then for the trimmed text, which sets the state.
+// AppendText also leaves the caret at the end of the field.
+bool ReplaceWithTrimmed(wxTextCtrl* field) {
+    const wxString text = field->GetValue();
+    const wxString trimmed = tavlo::TrimSpaces(text);
+    if (trimmed == text) return false;
+    field->Clear();
+    field->AppendText(trimmed);
+    return true;
+}
+
+// The About picture: the standard icon size of the platform, but never more than the picture's
+// own area, so that the icon shows whole.
+wxSize AboutIconSize(const wxStaticBitmap* picture) {
+    int edge = wxSystemSettings::GetMetric(wxSYS_ICON_X, picture);
+    if (edge <= 0) edge = 32;
+    const wxSize room = picture->GetClientSize();
+    edge = std::min({edge, room.GetWidth(), room.GetHeight()});
+    return wxSize(edge, edge);
+}
+
+}  // namespace
+
+void TavloDialog::BindHandlers() {
+    Connect(ID_BUTTON1, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TavloDialog::OnExit));
+    Connect(ID_TEXTCTRL1, wxEVT_COMMAND_TEXT_UPDATED, wxCommandEventHandler(TavloDialog::OnSsidText));
+    Connect(ID_TEXTCTRL2, wxEVT_COMMAND_TEXT_UPDATED, wxCommandEventHandler(TavloDialog::OnPasswordText));
+    Connect(ID_CHOICE1, wxEVT_COMMAND_CHOICE_SELECTED, wxCommandEventHandler(TavloDialog::OnNetworkTypeSelect));
+    Connect(ID_RADIOBUTTON3, wxEVT_COMMAND_RADIOBUTTON_SELECTED, wxCommandEventHandler(TavloDialog::OnSize800Select));
+    Connect(ID_RADIOBUTTON1, wxEVT_COMMAND_RADIOBUTTON_SELECTED, wxCommandEventHandler(TavloDialog::OnSize200Select));
+    Connect(ID_RADIOBUTTON2, wxEVT_COMMAND_RADIOBUTTON_SELECTED, wxCommandEventHandler(TavloDialog::OnSize400Select));
+    Connect(ID_RADIOBUTTON4, wxEVT_COMMAND_RADIOBUTTON_SELECTED, wxCommandEventHandler(TavloDialog::OnSize1000Select));
+    Connect(ID_NOTEBOOK1, wxEVT_COMMAND_NOTEBOOK_PAGE_CHANGED, wxNotebookEventHandler(TavloDialog::OnPageChanged));
+    Connect(ID_BUTTON2, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TavloDialog::OnSave));
+}
+
+void TavloDialog::MarkPasswordInvalid() {
+    passwordValid = false;
+    ClearPreview();
+    StaticText5->Show(true);
+    Button2->Enable(false);
+}
+
+void TavloDialog::ShowSsidMarker(bool show, bool enableSave) {
+    StaticText4->Show(show);
+    Button2->Enable(enableSave);
+}
+
+void TavloDialog::OnSsidText(wxCommandEvent& WXUNUSED(event)) {
+    if (TextCtrl1->IsEmpty()) {
+        ssidValid = false;
+        ClearPreview();
+        ShowSsidMarker(true, false);
+        return;
+    }
+    if (ReplaceWithTrimmed(TextCtrl1)) return;
+    StaticText4->Show(false);
+    ssidValid = true;
+    if (passwordValid) {
+        RefreshPreview();
+        ShowSsidMarker(false, true);
+    }
+}
+
+void TavloDialog::OnPasswordText(wxCommandEvent& WXUNUSED(event)) {
+    if (TextCtrl2->IsEmpty()) {
+        MarkPasswordInvalid();
+        return;
+    }
+    if (ReplaceWithTrimmed(TextCtrl2)) return;
+    if (!tavlo::IsLongEnoughPassword(TextCtrl2->GetValue())) {
+        MarkPasswordInvalid();
+        return;
+    }
+    StaticText5->Show(false);
+    passwordValid = true;
+    if (ssidValid) {
+        RefreshPreview();
+        Button2->Enable(true);
+    }
+}
+
+void TavloDialog::OnNetworkTypeSelect(wxCommandEvent& WXUNUSED(event)) {
+    const wxString ssid = TextCtrl1->GetValue();
+    const wxString password = TextCtrl2->GetValue();
+    if (!ssid.empty() && tavlo::IsLongEnoughPassword(password) && ssidValid && passwordValid) RefreshPreview();
+}
+
+void TavloDialog::SelectSize(wxRadioButton* own, int size) {
+    if (!own->GetValue()) return;
+    // Radio buttons of one group already deselect one another on most ports; saying it
+    // keeps exactly one selected where they do not.
+    for (wxRadioButton* other : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+        if (other != own) other->SetValue(false);
+    }
+    saveSize = size;
+}
+
+void TavloDialog::OnSize200Select(wxCommandEvent& WXUNUSED(event)) { SelectSize(RadioButton1, 200); }
+void TavloDialog::OnSize400Select(wxCommandEvent& WXUNUSED(event)) { SelectSize(RadioButton2, 400); }
+void TavloDialog::OnSize800Select(wxCommandEvent& WXUNUSED(event)) { SelectSize(RadioButton3, 800); }
+void TavloDialog::OnSize1000Select(wxCommandEvent& WXUNUSED(event)) { SelectSize(RadioButton4, 1000); }
+
+void TavloDialog::OnPageChanged(wxNotebookEvent& WXUNUSED(event)) {
+    const wxString ssid = TextCtrl1->GetValue();
+    const wxString password = TextCtrl2->GetValue();
+    const int page = Notebook1->GetSelection();
+    if (page == 0 && !ssid.empty() && tavlo::IsLongEnoughPassword(password) && ssidValid && passwordValid) {
+        Button2->Enable(true);
+    }
+    if (page == 1) {
+        Button2->Enable(false);
+        StaticBitmap2->SetIcon(
+            wxArtProvider::GetIcon(tavlo::kAppIconName, wxART_OTHER, AboutIconSize(StaticBitmap2)));
+    }
+}
+
+void TavloDialog::OnExit(wxCommandEvent& WXUNUSED(event)) { Close(false); }

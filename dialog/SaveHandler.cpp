@@ -1,0 +1,70 @@
+// Save: the picture of the inputs at the click, then a file name, then the file.
+#include <wx/choice.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#ifdef __WXGTK__
+#include <glib/gi18n.h>
+#endif
+
+#include "dialog/TavloDialog.h"
+#include "qr/ModuleMatrix.h"
+#include "qr/NetworkText.h"
+#include "qr/PictureFile.h"
+#include "qr/SymbolPicture.h"
+
+namespace {
+
+#ifdef __WXGTK__
+// GTK's own words, in the user's language when GTK has them.
+wxString GtkText(const char* text) { return wxString::FromUTF8(g_dgettext("gtk30", text)); }
+#else
+wxString GtkText(const char* text) { return wxString::FromUTF8(text); }
+#endif
+
+// The file dialog asks before replacing a file, but only for the name it returned. When the
+// extension is added afterwards, the same question is asked here, worded as the dialog words it.
+bool ConfirmReplace(wxWindow* parent, const wxFileName& file) {
+    wxMessageDialog question(
+        parent,
+        wxString::Format(GtkText("A file named “%s” already exists.  Do you want to replace it?"),
+                         file.GetFullName()),
+        wxEmptyString, wxYES_NO | wxYES_DEFAULT | wxICON_QUESTION);
+    question.SetExtendedMessage(
+        wxString::Format(GtkText("The file already exists in “%s”.  Replacing it will overwrite its contents."),
+                         wxFileName(file.GetPath()).GetFullName()));
+    question.SetYesNoLabels(wxMessageDialog::ButtonLabel(GtkText("_Replace")),
+                            wxMessageDialog::ButtonLabel(GtkText("_Cancel")));
+    return question.ShowModal() == wxID_YES;
+}
+
+}  // namespace
+
+void TavloDialog::OnSave(wxCommandEvent& WXUNUSED(event)) {
+    const wxString text =
+        tavlo::ComposeNetworkText(TextCtrl1->GetValue(), TextCtrl2->GetValue(), Choice1->GetSelection());
+    const std::optional<tavlo::ModuleMatrix> symbol = tavlo::EncodeSymbol(tavlo::EncoderBytes(text));
+    if (!symbol) {
+        wxLogError("Could not make the QR code (out of memory); nothing was saved.");
+        return;
+    }
+    SaveUnderChosenName(tavlo::MakeSavedPicture(*symbol, saveSize));
+}
+
+bool TavloDialog::SaveUnderChosenName(const wxImage& picture) {
+    if (FileDialog1->ShowModal() != wxID_OK) return false;
+    const std::optional<tavlo::PictureKind> kind = tavlo::PictureKindForFilter(FileDialog1->GetFilterIndex());
+    if (!kind) return false;
+
+    const wxString chosen = FileDialog1->GetPath();
+    // GTK's dialog forgets its folder when shown again although it reports it; say it once more.
+    FileDialog1->SetDirectory(FileDialog1->GetDirectory());
+
+    // GTK's dialog adds no extension of its own; the user gets the one of the chosen filter.
+    const wxString path = tavlo::WithDefaultExtension(chosen, *kind);
+    if (path != chosen && wxFileName::FileExists(path) && !ConfirmReplace(this, wxFileName(path))) return false;
+    return tavlo::WritePictureFile(picture, path, *kind);
+}
