@@ -55,13 +55,14 @@ void TavloDialog::OnSave(wxCommandEvent& WXUNUSED(event)) {
 }
 
 bool TavloDialog::SaveUnderChosenName(const wxImage& picture) {
-    if (FileDialog1->ShowModal() != wxID_OK) return false;
-    const std::optional<tavlo::PictureKind> kind = tavlo::PictureKindForFilter(FileDialog1->GetFilterIndex());
+    wxFileDialog* files = FileDialog();
+    if (files->ShowModal() != wxID_OK) return false;
+    const std::optional<tavlo::PictureKind> kind = tavlo::PictureKindForFilter(files->GetFilterIndex());
     if (!kind) return false;
 
-    const wxString chosen = FileDialog1->GetPath();
+    const wxString chosen = files->GetPath();
     // GTK's dialog forgets its folder when shown again although it reports it; say it once more.
-    FileDialog1->SetDirectory(FileDialog1->GetDirectory());
+    files->SetDirectory(files->GetDirectory());
 
     // GTK's dialog adds no extension of its own; the user gets the one of the chosen filter.
     const wxString path = tavlo::WithDefaultExtension(chosen, *kind);

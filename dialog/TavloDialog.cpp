@@ -139,11 +139,6 @@ TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
     Button2 = new wxButton(this, ID_BUTTON2, Tr(L"保存"), wxPoint(330, 305), wxDefaultSize, 0,
                            wxDefaultValidator, "ID_BUTTON2");
 
-    FileDialog1 = new wxFileDialog(this, Tr(L"保存"), wxEmptyString, wxEmptyString,
-                                   Tr(L"PNG files ( *.png )|*.png|JPG files ( *.jpg )|*.jpg|BMP files ( *.bmp )|*.bmp"),
-                                   wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize,
-                                   "wxFileDialog");
-
     BindHandlers();
 
     // The port has no icon resources; the icon layer gives out "aaaa" in all four sizes and the
@@ -160,3 +155,16 @@ TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
 }
 
 TavloDialog::~TavloDialog() = default;
+
+wxFileDialog* TavloDialog::FileDialog() {
+    // Made at the first Save, not with the dialog: GTK builds its whole native chooser here,
+    // which nobody sees before that, and a dialog made while its parent is still hidden gets
+    // no parent at all on GTK (nor the place above it and the clean-up with it).
+    if (!FileDialog1) {
+        FileDialog1 = new wxFileDialog(this, Tr(L"保存"), wxEmptyString, wxEmptyString,
+                                       Tr(L"PNG files ( *.png )|*.png|JPG files ( *.jpg )|*.jpg|BMP files ( *.bmp )|*.bmp"),
+                                       wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize,
+                                       "wxFileDialog");
+    }
+    return FileDialog1;
+}

@@ -96,7 +96,10 @@ public:
     wxStaticText* StaticText15 = nullptr;
     wxStaticText* StaticText16 = nullptr;
     wxButton* Button2 = nullptr;            // Save
-    wxFileDialog* FileDialog1 = nullptr;
+    wxFileDialog* FileDialog1 = nullptr;  // made at first use, see FileDialog()
+
+    // The one file dialog every Save shows again, so that it keeps its folder, name and filter.
+    wxFileDialog* FileDialog();
 
     // Preview of the current inputs, and its blank form while they are not acceptable.
     void RefreshPreview();

@@ -1,0 +1,57 @@
+// A shown TavloDialog driven through its real controls, as the user's events reach them.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/radiobut.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "dialog/TavloDialog.h"
+
+namespace tavlo::test {
+
+class DialogFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        dialog.reset(new TavloDialog(nullptr));
+        dialog->Show();
+    }
+    void TearDown() override { dialog.reset(); }
+
+    // What a choice of the user raises: the selection changes, then the event.
+    void ChooseType(int index) {
+        dialog->Choice1->SetSelection(index);
+        wxCommandEvent event(wxEVT_CHOICE, dialog->Choice1->GetId());
+        event.SetEventObject(dialog->Choice1);
+        event.SetInt(index);
+        dialog->Choice1->HandleWindowEvent(event);
+    }
+    void ChooseSize(wxRadioButton* button) {
+        button->SetValue(true);
+        wxCommandEvent event(wxEVT_RADIOBUTTON, button->GetId());
+        event.SetEventObject(button);
+        event.SetInt(1);
+        button->HandleWindowEvent(event);
+    }
+    void Click(wxButton* button) {
+        wxCommandEvent event(wxEVT_BUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->HandleWindowEvent(event);
+    }
+
+    // The picture the preview control holds now.
+    wxImage PreviewImage() const { return dialog->StaticBitmap1->GetBitmap().ConvertToImage(); }
+
+    std::unique_ptr<TavloDialog> dialog;
+};
+
+// True when every pixel is (255, 255, 255).
+bool IsAllWhite(const wxImage& picture);
+
+}  // namespace tavlo::test
