@@ -1,0 +1,190 @@
+// The state after each handler, driven through the real controls: SetValue raises the text
+// event as typing does, and the nested runs that trimming causes are the toolkit's own.
+#include <gtest/gtest.h>
+#include <wx/icon.h>
+
+#include "qr/NetworkText.h"
+#include "tests/support/Decoders.h"
+#include "tests/support/DialogFixture.h"
+
+namespace {
+
+using tavlo::test::DialogFixture;
+
+class InputState : public DialogFixture {
+protected:
+    // The invariants of the Generate page: markers, Save and preview follow the two flags.
+    void ExpectConsistent(bool ssidValid, bool passwordValid) {
+        EXPECT_EQ(dialog->ssidValid, ssidValid);
+        EXPECT_EQ(dialog->passwordValid, passwordValid);
+        EXPECT_EQ(dialog->StaticText4->IsShown(), !ssidValid);
+        EXPECT_EQ(dialog->StaticText5->IsShown(), !passwordValid);
+        EXPECT_EQ(dialog->Button2->IsEnabled(), ssidValid && passwordValid);
+        const wxImage preview = PreviewImage();
+        if (ssidValid && passwordValid) {
+            EXPECT_EQ(preview.GetSize(), wxSize(220, 220));
+            EXPECT_EQ(tavlo::test::ZxingBytes(tavlo::test::WithWhiteSurround(preview, 20)), CurrentBytes());
+        } else {
+            EXPECT_TRUE(tavlo::test::IsAllWhite(preview)) << "preview not blank";
+        }
+    }
+    std::string CurrentBytes() const {
+        return tavlo::EncoderBytes(tavlo::ComposeNetworkText(dialog->TextCtrl1->GetValue(),
+                                                             dialog->TextCtrl2->GetValue(),
+                                                             dialog->Choice1->GetSelection()));
+    }
+    void ExpectCaretAtEnd(wxTextCtrl* field) {
+        EXPECT_EQ(field->GetInsertionPoint(), field->GetLastPosition()) << field->GetName();
+    }
+};
+
+struct EditCase {
+    const char* name;
+    int type;
+    const wchar_t* ssid;       // what is typed into the field
+    const wchar_t* password;
+    const wchar_t* ssidAfter;  // what the field holds afterwards
+    const wchar_t* passwordAfter;
+    bool ssidValid;
+    bool passwordValid;
+};
+
+const EditCase kEditCases[] = {
+    {"defaults", 1, L"youSSID", L"myNetSecret", L"youSSID", L"myNetSecret", true, true},
+    {"empty ssid", 1, L"", L"myNetSecret", L"", L"myNetSecret", false, true},
+    {"ssid of spaces only", 1, L"   ", L"myNetSecret", L"", L"myNetSecret", false, true},
+    {"outer spaces trimmed, inner kept", 1, L"  two  words ", L" pass word ", L"two  words", L"pass word", true, true},
+    {"leading space in ssid", 0, L" home", L"12345678", L"home", L"12345678", true, true},
+    {"trailing space in password", 0, L"home", L"12345678 ", L"home", L"12345678", true, true},
+    {"password of 7", 1, L"home", L"1234567", L"home", L"1234567", true, false},
+    {"password of 8", 1, L"home", L"12345678", L"home", L"12345678", true, true},
+    {"three spaces and 7 letters", 1, L"home", L"   abcdefg", L"home", L"abcdefg", true, false},
+    {"password of spaces only", 1, L"home", L"        ", L"home", L"", true, false},
+    {"no encryption still needs 8", 2, L"open", L"short", L"open", L"short", true, false},
+    {"both invalid", 1, L" ", L"1", L"", L"1", false, false},
+    {"other white space is kept", 1, L"\tnet\u3000", L"\u00A0secret12", L"\tnet\u3000", L"\u00A0secret12", true, true},
+    {"chinese and escaped characters", 1, L"咖啡;店:\\", L"密码,\"密码\"12", L"咖啡;店:\\", L"密码,\"密码\"12", true, true},
+    {"seven emoji are seven characters", 1, L"party", L"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600",
+     L"party", L"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600", true, false},
+    {"eight emoji are enough", 1, L"party", L"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600",
+     L"party", L"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600", true, true},
+};
+
+void PrintTo(const EditCase& c, std::ostream* out) { *out << c.name; }
+
+class InputEdits : public InputState, public testing::WithParamInterface<EditCase> {};
+
+TEST_P(InputEdits, LeaveTheStateOfTheirInputs) {
+    const EditCase& c = GetParam();
+    dialog->Choice1->SetSelection(c.type);
+    dialog->TextCtrl1->SetValue(c.ssid);
+    if (wxString(c.ssid) != c.ssidAfter) ExpectCaretAtEnd(dialog->TextCtrl1);  // after a replacement
+    dialog->TextCtrl2->SetValue(c.password);
+    if (wxString(c.password) != c.passwordAfter) ExpectCaretAtEnd(dialog->TextCtrl2);
+    EXPECT_EQ(dialog->TextCtrl1->GetValue(), wxString(c.ssidAfter));
+    EXPECT_EQ(dialog->TextCtrl2->GetValue(), wxString(c.passwordAfter));
+    ExpectConsistent(c.ssidValid, c.passwordValid);
+    EXPECT_EQ(dialog->StaticBitmap1->GetSize(), wxSize(dialog->previewWidth, dialog->previewHeight));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, InputEdits, testing::ValuesIn(kEditCases),
+                         [](const testing::TestParamInfo<EditCase>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+TEST_F(InputState, SeventhAndEighthCharacterOfThePassword) {
+    dialog->TextCtrl2->SetValue("1234567");
+    ExpectConsistent(true, false);
+    dialog->TextCtrl2->AppendText("8");
+    ExpectConsistent(true, true);
+    dialog->TextCtrl2->Remove(7, 8);
+    ExpectConsistent(true, false);
+}
+
+TEST_F(InputState, SpaceInsertedAtTheStartVanishesAndInTheMiddleStays) {
+    wxTextCtrl* ssid = dialog->TextCtrl1;
+    ssid->SetInsertionPoint(0);
+    ssid->WriteText(" ");
+    EXPECT_EQ(ssid->GetValue(), "youSSID");
+    ssid->SetInsertionPoint(3);
+    ssid->WriteText(" ");  // typed in the middle: it stays
+    EXPECT_EQ(ssid->GetValue(), "you SSID");
+    ExpectConsistent(true, true);
+}
+
+TEST_F(InputState, TrimmingRunsTheHandlerNestedInsideClearAndAppend) {
+    // What the handlers rely on: this port raises the text event inside Clear (of a non-empty
+    // field) and inside AppendText, and not for Clear of an empty field.
+    int events = 0;
+    wxTextCtrl* field = dialog->TextCtrl1;
+    field->Bind(wxEVT_TEXT, [&](wxCommandEvent& e) { ++events; e.Skip(); });
+    const struct { const char* action; std::function<void()> run; int raised; } steps[] = {
+        {"Clear of a full field", [&] { field->Clear(); }, 1},
+        {"Clear of an empty field", [&] { field->Clear(); }, 0},
+        {"AppendText", [&] { field->AppendText("abc"); }, 1},
+        {"SetValue with outer spaces: outer run, Clear, AppendText", [&] { field->SetValue(" abc "); }, 3},
+    };
+    for (const auto& step : steps) {
+        events = 0;
+        step.run();
+        EXPECT_EQ(events, step.raised) << step.action;
+    }
+    EXPECT_EQ(field->GetValue(), "abc");
+}
+
+TEST_F(InputState, NetworkTypeRedrawsOnlyWhenBothFieldsAreValid) {
+    for (int type : {0, 2, 1}) {
+        ChooseType(type);
+        ExpectConsistent(true, true);  // decodes to the text with the new type
+    }
+    dialog->TextCtrl2->SetValue("short");
+    ChooseType(0);
+    ExpectConsistent(true, false);
+    dialog->TextCtrl1->SetValue("");
+    ChooseType(2);
+    ExpectConsistent(false, false);
+    EXPECT_EQ(dialog->Choice1->GetSelection(), 2);
+}
+
+TEST_F(InputState, SizeButtonsKeepExactlyOneSelected) {
+    const struct { wxRadioButton* TavloDialog::*button; int size; } sizes[] = {
+        {&TavloDialog::RadioButton2, 400}, {&TavloDialog::RadioButton3, 800},
+        {&TavloDialog::RadioButton4, 1000}, {&TavloDialog::RadioButton4, 1000}, {&TavloDialog::RadioButton1, 200}};
+    const wxImage before = PreviewImage();
+    for (const auto& s : sizes) {
+        ChooseSize(dialog.get()->*s.button);
+        EXPECT_EQ(dialog->saveSize, s.size);
+        int selected = 0;
+        for (wxRadioButton* b : {dialog->RadioButton1, dialog->RadioButton2, dialog->RadioButton3, dialog->RadioButton4})
+            selected += b->GetValue();
+        EXPECT_EQ(selected, 1) << s.size;
+        EXPECT_TRUE((dialog.get()->*s.button)->GetValue());
+        EXPECT_TRUE(dialog->Button2->IsEnabled());
+        EXPECT_EQ(0, memcmp(PreviewImage().GetData(), before.GetData(), 220 * 220 * 3)) << "preview redrawn";
+    }
+}
+
+TEST_F(InputState, PageSwitchesTouchOnlySaveAndTheAboutPicture) {
+    wxNotebook* notebook = dialog->Notebook1;
+    notebook->SetSelection(1);
+    EXPECT_FALSE(dialog->Button2->IsEnabled());
+    const wxBitmap icon = dialog->StaticBitmap2->GetBitmap();
+    ASSERT_TRUE(icon.IsOk());
+    // Whole inside its bordered 30 x 30 place, at the desktop's icon size where that fits.
+    const wxSize room = dialog->StaticBitmap2->GetClientSize();
+    EXPECT_LE(icon.GetWidth(), room.GetWidth());
+    EXPECT_LE(icon.GetHeight(), room.GetHeight());
+    EXPECT_GE(icon.GetWidth(), 24);
+    notebook->SetSelection(0);
+    ExpectConsistent(true, true);
+
+    dialog->TextCtrl1->SetValue("");
+    notebook->SetSelection(1);
+    EXPECT_FALSE(dialog->Button2->IsEnabled());
+    notebook->SetSelection(0);
+    ExpectConsistent(false, true);  // Save stays disabled, marker and blank preview as before
+}
+
+}  // namespace
