@@ -1,0 +1,241 @@
+// Save through the dialog: the file dialog is answered by the toolkit's modal test hooks, so
+// everything after it (kind, path, extension, replace question, writing) runs for real.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
+#include <wx/dir.h>
+#include <wx/filedlg.h>
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/msgdlg.h>
+#include <wx/testing.h>
+#include <wx/time.h>
+#include <wx/utils.h>
+
+#include "qr/ModuleMatrix.h"
+#include "qr/NetworkText.h"
+#include "qr/PictureFile.h"
+#include "qr/SymbolPicture.h"
+#include "tests/support/Decoders.h"
+#include "tests/support/DialogFixture.h"
+
+namespace {
+
+using tavlo::test::DialogFixture;
+
+// Collects what reaches the toolkit's error log instead of showing it in a box.
+class ErrorCollector : public wxLog {
+public:
+    std::vector<wxString> errors;
+
+protected:
+    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
+        if (level <= wxLOG_Error) errors.push_back(text);
+    }
+};
+
+std::string ReadBytes(const wxString& path) {
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::vector<wxString> FilesIn(const wxString& folder) {
+    std::vector<wxString> names;
+    wxDir dir(folder);
+    wxString name;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES | wxDIR_HIDDEN); more; more = dir.GetNext(&name))
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Answers the file dialog as a user would: a path typed, a button pressed. GTK's chooser takes
+// a new folder and name asynchronously, so the answer waits until the chooser reports them.
+class AnswerFileDialog : public wxExpectModal<wxFileDialog> {
+public:
+    AnswerFileDialog(const wxString& path, int filter, int id = wxID_OK)
+        : wxExpectModal<wxFileDialog>(path, id), m_filter(filter) {}
+
+protected:
+    int OnInvoked(wxFileDialog* files) const override {
+        files->SetPath(m_path);
+        files->SetFilterIndex(m_filter);  // chosen after the name, so the name cannot pick it
+        const wxLongLong deadline = wxGetLocalTimeMillis() + 3000;
+        while (files->GetPath() != m_path && wxGetLocalTimeMillis() < deadline) {
+            wxYield();
+            wxMilliSleep(5);
+        }
+        EXPECT_EQ(files->GetPath(), m_path);
+        EXPECT_EQ(files->GetFilterIndex(), m_filter);
+        return m_id;
+    }
+    int m_filter;
+};
+
+class Save : public DialogFixture {
+protected:
+    // One folder for the whole suite: GTK's chooser remembers the last folder across dialogs
+    // and stops to complain, modally, when it has disappeared.
+    static void SetUpTestSuite() {
+        folder = wxFileName::CreateTempFileName("tavlo-save-");
+        wxRemoveFile(folder);
+        folder += L"-图片";  // every path below carries Chinese characters
+        wxFileName::Mkdir(folder);
+    }
+    static void TearDownTestSuite() { wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE); }
+
+    void SetUp() override {
+        DialogFixture::SetUp();
+        ASSERT_TRUE(wxDirExists(folder));
+        for (const wxString& name : FilesIn(folder)) wxRemoveFile(In(name));
+        previousLog = wxLog::SetActiveTarget(&log);
+    }
+    void TearDown() override {
+        wxLog::SetActiveTarget(previousLog);
+        DialogFixture::TearDown();
+    }
+
+    static wxString In(const wxString& name) { return folder + "/" + name; }
+
+    // Clicks Save; the file dialog answers with the path and the button, the filter as given.
+    void SaveAs(const wxString& path, int filter, int answer = wxID_OK) {
+        wxTEST_DIALOG(Click(dialog->Button2), AnswerFileDialog(path, filter, answer));
+    }
+
+    std::string CurrentBytes() const {
+        return tavlo::EncoderBytes(tavlo::ComposeNetworkText(dialog->TextCtrl1->GetValue(),
+                                                             dialog->TextCtrl2->GetValue(),
+                                                             dialog->Choice1->GetSelection()));
+    }
+
+    static wxString folder;
+    ErrorCollector log;
+    wxLog* previousLog = nullptr;
+};
+
+wxString Save::folder;
+
+struct KindRow {
+    int filter;
+    const char* extension;
+    std::string magic;
+    bool exactPixels;  // JPEG is lossy: only its decoding counts
+};
+const KindRow kKinds[] = {
+    {0, "png", "\x89PNG", true},
+    {1, "jpg", "\xFF\xD8\xFF", false},
+    {2, "bmp", "BM", true},
+};
+
+TEST_F(Save, EachSizeInEachKindDecodesToTheNetworkText) {
+    dialog->TextCtrl1->SetValue(L"咖啡店;Net");
+    dialog->TextCtrl2->SetValue(L"pa:ss\\word");
+    const std::string expected = CurrentBytes();
+    const tavlo::ModuleMatrix symbol = *tavlo::EncodeSymbol(expected);
+    const struct { wxRadioButton* TavloDialog::*button; int size; } sizes[] = {
+        {&TavloDialog::RadioButton1, 200}, {&TavloDialog::RadioButton2, 400},
+        {&TavloDialog::RadioButton3, 800}, {&TavloDialog::RadioButton4, 1000}};
+    for (const auto& s : sizes) {
+        ChooseSize(dialog.get()->*s.button);
+        for (const KindRow& kind : kKinds) {
+            const wxString path = In(wxString::Format(L"码-%d.%s", s.size, kind.extension));
+            SCOPED_TRACE(path.utf8_string());
+            SaveAs(path, kind.filter);
+            ASSERT_TRUE(wxFileExists(path));
+            EXPECT_EQ(ReadBytes(path).substr(0, kind.magic.size()), kind.magic);
+            const wxImage saved(path);
+            ASSERT_EQ(saved.GetSize(), wxSize(s.size, s.size));
+            if (kind.exactPixels) {
+                const wxImage reference = tavlo::MakeSavedPicture(symbol, s.size);
+                EXPECT_EQ(0, memcmp(saved.GetData(), reference.GetData(), size_t(s.size) * s.size * 3));
+            }
+            EXPECT_EQ(tavlo::test::ZxingBytes(saved), expected);
+            EXPECT_EQ(tavlo::test::ZbarBytes(path), expected);
+        }
+    }
+    EXPECT_TRUE(log.errors.empty());
+    EXPECT_EQ(dialog->FileDialog()->GetDirectory(), folder);  // the next Save opens here
+}
+
+TEST_F(Save, TheFilterDecidesTheKindAndABareNameGetsItsExtension) {
+    const struct { const wchar_t* typed; int filter; const wchar_t* written; std::string magic; } cases[] = {
+        {L"code", 0, L"code.png", "\x89PNG"},
+        {L"二维码", 1, L"二维码.jpg", "\xFF\xD8\xFF"},
+        {L"code", 2, L"code.bmp", "BM"},
+        {L"photo.png", 1, L"photo.png", "\xFF\xD8\xFF"},
+        {L"picture.jpg", 0, L"picture.jpg", "\x89PNG"},
+        {L"my.code.gif", 2, L"my.code.gif", "BM"},
+    };
+    for (const auto& c : cases) {
+        SaveAs(In(c.typed), c.filter);
+        EXPECT_EQ(ReadBytes(In(c.written)).substr(0, c.magic.size()), c.magic) << wxString(c.written);
+    }
+    EXPECT_EQ(FilesIn(folder).size(), std::size(cases));
+}
+
+TEST_F(Save, CancelWritesNothing) {
+    SaveAs(In("cancelled.png"), 0, wxID_CANCEL);
+    EXPECT_TRUE(FilesIn(folder).empty());
+    EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(Save, AnAddedExtensionDoesNotReplaceAFileWithoutConsent) {
+    const wxString existing = In("code.png");
+    { std::ofstream(existing.fn_str()) << "keep me"; }
+    wxTEST_DIALOG(Click(dialog->Button2), AnswerFileDialog(In("code"), 0),
+                  wxExpectModal<wxMessageDialog>(wxID_NO).Describe("replace question, answered No"));
+    EXPECT_EQ(ReadBytes(existing), "keep me");
+    wxTEST_DIALOG(Click(dialog->Button2), AnswerFileDialog(In("code"), 0),
+                  wxExpectModal<wxMessageDialog>(wxID_YES).Describe("replace question, answered Yes"));
+    EXPECT_EQ(ReadBytes(existing).substr(0, 4), "\x89PNG");
+}
+
+TEST_F(Save, AFailedWriteKeepsTheOldFileAndSaysSo) {
+    const wxString existing = In("code.png");
+    { std::ofstream(existing.fn_str()) << "the old picture"; }
+    // A disk that fills up half-way: no file may grow beyond 100 bytes.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit tiny = old;
+    tiny.rlim_cur = 100;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    SaveAs(existing, 0);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(ReadBytes(existing), "the old picture");
+    EXPECT_EQ(FilesIn(folder), std::vector<wxString>{"code.png"});  // no partial file left
+    ASSERT_FALSE(log.errors.empty());
+    EXPECT_NE(log.errors.back().Find("code.png"), wxNOT_FOUND) << log.errors.back();
+}
+
+// GTK's chooser itself refuses a folder that does not exist; the writer must report it too.
+TEST_F(Save, AMissingFolderIsReportedNotIgnored) {
+    const tavlo::ModuleMatrix symbol = *tavlo::EncodeSymbol(CurrentBytes());
+    EXPECT_FALSE(tavlo::WritePictureFile(tavlo::MakeSavedPicture(symbol, 200), In(L"不在/code.png"),
+                                         tavlo::PictureKind::Png));
+    EXPECT_FALSE(wxDirExists(In(L"不在")));
+    EXPECT_FALSE(log.errors.empty());
+}
+
+TEST_F(Save, ThePictureIsMadeFromTheInputsAtTheClick) {
+    // Inputs changed while the file dialog is open cannot reach the picture already made.
+    const std::string atClick = CurrentBytes();
+    class ChangeInputs : public AnswerFileDialog {
+    public:
+        ChangeInputs(const wxString& path, TavloDialog* dialog) : AnswerFileDialog(path, 0), m_dialog(dialog) {}
+    protected:
+        int OnInvoked(wxFileDialog* files) const override {
+            m_dialog->TextCtrl1->ChangeValue("changed");
+            return AnswerFileDialog::OnInvoked(files);
+        }
+        TavloDialog* m_dialog;
+    };
+    wxTEST_DIALOG(Click(dialog->Button2), ChangeInputs(In("code.png"), dialog.get()));
+    EXPECT_EQ(tavlo::test::ZbarBytes(In("code.png")), atClick);
+}
+
+}  // namespace
