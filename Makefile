@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench clean install package
 
 all: build
 
@@ -21,6 +21,14 @@ run: build
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# DESTDIR stages the files (cmake --install reads it); PREFIX overrides the configured prefix.
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) $(if $(PREFIX),--prefix "$(PREFIX)")
+
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+	@echo "Debian package: $$(ls -t $(BUILD_DIR)/tavlo_*.deb | head -n1)"
 
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target tavlo_bench

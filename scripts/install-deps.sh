@@ -10,6 +10,10 @@ packages=(
   # tests and benchmarks
   libgtest-dev libbenchmark-dev libzxing-dev zbar-tools zxing-cpp-tools
   xvfb xauth xdotool openbox imagemagick
+  # end-to-end tests and start-up benchmark: their drivers, window properties
+  python3 x11-utils
+  # packaging: desktop entry and metainfo validators, dpkg-shlibdeps, windres for the .rc
+  desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64
   # without a CJK font the Chinese labels render as empty boxes
   fonts-wqy-microhei
 )
