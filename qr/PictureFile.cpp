@@ -78,9 +78,7 @@ bool WritePictureFile(const wxImage& picture, const wxString& path, PictureKind 
         }
     }
     const size_t size = encoded.GetSize();
-    wxMemoryBuffer bytes(size);
-    encoded.CopyTo(bytes.GetWriteBuf(size), size);
-    bytes.UngetWriteBuf(size);
+    const void* bytes = encoded.GetOutputStreamBuffer()->GetBufferStart();
 
     const wxFileName target(path);
     wxFile file;
@@ -90,7 +88,9 @@ bool WritePictureFile(const wxImage& picture, const wxString& path, PictureKind 
         wxLogError("Could not write \"%s\": cannot create a file in \"%s\".", path, target.GetPath());
         return false;
     }
-    const bool written = file.Write(bytes.GetData(), size) == size && file.Flush() && file.Close();
+    // A full disk shows in the write or, at the latest, in the close. No fsync: replacing by
+    // rename is what keeps the old file whole, and file systems order the data before it.
+    const bool written = file.Write(bytes, size) == size && file.Close();
     if (written) GiveUsualMode(temporary, path);
     if (!written || !wxRenameFile(temporary, path, true)) {
         wxLogError("Could not write \"%s\"; no file was changed.", path);

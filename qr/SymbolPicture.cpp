@@ -56,8 +56,17 @@ wxImage WhitePicture(int width, int height) {
 wxImage MakePreviewPicture(const ModuleMatrix& matrix) { return ScaleSymbol(matrix, kPreviewEdge); }
 
 wxImage MakeSavedPicture(const ModuleMatrix& matrix, int saveSize) {
-    wxImage picture = WhitePicture(saveSize, saveSize);
-    PaintScaledSymbol(matrix, saveSize - 2, picture.GetData(), saveSize * 3, 1, 1);
+    wxImage picture(saveSize, saveSize, false);
+    unsigned char* rgb = picture.GetData();
+    const size_t stride = static_cast<size_t>(saveSize) * 3;
+    // Only the border needs white of its own: the symbol covers everything inside it.
+    std::memset(rgb, kLight, stride);
+    std::memset(rgb + (saveSize - 1) * stride, kLight, stride);
+    for (int y = 1; y < saveSize - 1; ++y) {
+        std::memset(rgb + y * stride, kLight, 3);
+        std::memset(rgb + y * stride + stride - 3, kLight, 3);
+    }
+    PaintScaledSymbol(matrix, saveSize - 2, rgb, saveSize * 3, 1, 1);
     return picture;
 }
 

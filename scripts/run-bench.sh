@@ -4,4 +4,4 @@ set -euo pipefail
 build=${1:-build}
 shift || true
 exec xvfb-run -a -s "-screen 0 1280x1024x24" env NO_AT_BRIDGE=1 \
-  "$build/bench/tavlo_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
+  "$build/tavlo_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true "$@"
