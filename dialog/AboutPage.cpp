@@ -23,7 +23,7 @@ constexpr long kDividerStyle = wxLI_VERTICAL;
 wxStaticText* AddText(wxWindow* page, long id, const wxString& text, const wxPoint& where,
                       const wxString& name, const wxFont& font) {
     auto* label = new wxStaticText(page, id, text, where, wxDefaultSize, 0, name);
-    label->SetFont(font);
+    tavlo::SetFontAndFit(label, font);
     return label;
 }
 

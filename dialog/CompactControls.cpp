@@ -16,8 +16,10 @@ constexpr const char kCompactName[] = "tavlo-compact";
 // Scoped by widget name so that no other window of the process changes.
 constexpr const char kCompactCss[] =
     "entry#tavlo-compact { min-height: 0; padding-top: 0; padding-bottom: 0; }\n"
-    "#tavlo-compact button.combo { min-height: 0; padding-top: 0; padding-bottom: 0; }\n"
-    "#tavlo-compact button { min-height: 0; padding-top: 0; padding-bottom: 0; }\n";
+    "#tavlo-compact button.combo { min-height: 0; padding: 0 1px 0 2px; }\n"
+    "#tavlo-compact button.combo arrow { min-width: 8px; min-height: 8px; }\n"
+    // "No encryption" is wider than the 100 pixels the choice has at the theme's font size.
+    "combobox#tavlo-compact cellview { font-size: 88%; }\n";
 
 void InstallCompactStyle() {
     static bool installed = false;

@@ -1,9 +1,12 @@
 // Texts and fonts shared by the dialog's pages.
 #pragma once
 
+#include <algorithm>
+
 #include <wx/font.h>
 #include <wx/intl.h>
 #include <wx/string.h>
+#include <wx/window.h>
 
 namespace tavlo {
 
@@ -15,6 +18,21 @@ inline wxString Tr(const wchar_t* text) { return wxGetTranslation(wxString(text)
 inline wxFont LabelFont(const wxString& face = wxEmptyString) {
     return wxFont(9, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD, false, face,
                   wxFONTENCODING_DEFAULT);
+}
+
+// Gives a control of the toolkit's best size the label font and the room that font needs.
+// GTK applies a font through the style machinery only at the next style update, so the best
+// size asked for right away is still that of the old font, which cut the end off texts that
+// are wider in bold ("qrencode 4.1.1" lost its version). The text's own extent is measured
+// with the new font at once; the control grows by what the text grew.
+inline void SetFontAndFit(wxWindow* control, const wxFont& font) {
+    const wxString text = control->GetLabel();
+    const wxSize before = control->GetTextExtent(text);
+    wxSize size = control->GetBestSize();
+    control->SetFont(font);
+    const wxSize after = control->GetTextExtent(text);
+    size.IncBy(std::max(0, after.GetWidth() - before.GetWidth()), std::max(0, after.GetHeight() - before.GetHeight()));
+    control->SetSize(size);
 }
 
 inline const wchar_t kTitle[] = L"Tavlo v1.0.1";

@@ -84,13 +84,13 @@ TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
 
     StaticText1 = new wxStaticText(Panel1, ID_STATICTEXT1, Tr(L"SSID:"), wxPoint(312, 40), wxDefaultSize,
                                    0, "ID_STATICTEXT1");
-    StaticText1->SetFont(LabelFont());
+    tavlo::SetFontAndFit(StaticText1, LabelFont());
     StaticText2 = new wxStaticText(Panel1, ID_STATICTEXT2, Tr(L"密码:"), wxPoint(312, 124), wxDefaultSize,
                                    0, "ID_STATICTEXT2");
-    StaticText2->SetFont(LabelFont());
+    tavlo::SetFontAndFit(StaticText2, LabelFont());
     StaticText3 = new wxStaticText(Panel1, ID_STATICTEXT3, Tr(L"网络类型:"), wxPoint(312, 84),
                                    wxDefaultSize, 0, "ID_STATICTEXT3");
-    StaticText3->SetFont(LabelFont());
+    tavlo::SetFontAndFit(StaticText3, LabelFont());
 
     TextCtrl1 = new wxTextCtrl(Panel1, ID_TEXTCTRL1, Tr(L"youSSID"), wxPoint(380, 38), wxSize(128, 22), 0,
                                wxDefaultValidator, "ID_TEXTCTRL1");
@@ -110,17 +110,17 @@ TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
 
     RadioButton3 = new wxRadioButton(Panel1, ID_RADIOBUTTON3, Tr(L"800*800"), wxPoint(312, 230),
                                      wxDefaultSize, 0, wxDefaultValidator, "ID_RADIOBUTTON3");
-    RadioButton3->SetFont(LabelFont());
+    tavlo::SetFontAndFit(RadioButton3, LabelFont());
     RadioButton1 = new wxRadioButton(Panel1, ID_RADIOBUTTON1, Tr(L"200*200"), wxPoint(312, 192),
                                      wxDefaultSize, 0, wxDefaultValidator, "ID_RADIOBUTTON1");
     RadioButton1->SetValue(true);
-    RadioButton1->SetFont(LabelFont());
+    tavlo::SetFontAndFit(RadioButton1, LabelFont());
     RadioButton2 = new wxRadioButton(Panel1, ID_RADIOBUTTON2, Tr(L"400*400"), wxPoint(416, 192),
                                      wxDefaultSize, 0, wxDefaultValidator, "ID_RADIOBUTTON2");
-    RadioButton2->SetFont(LabelFont());
+    tavlo::SetFontAndFit(RadioButton2, LabelFont());
     RadioButton4 = new wxRadioButton(Panel1, ID_RADIOBUTTON4, Tr(L"1000*1000"), wxPoint(416, 230),
                                      wxDefaultSize, 0, wxDefaultValidator, "ID_RADIOBUTTON4");
-    RadioButton4->SetFont(LabelFont());
+    tavlo::SetFontAndFit(RadioButton4, LabelFont());
 
     StaticText4 = new wxStaticText(Panel1, ID_STATICTEXT4, Tr(L"*"), wxPoint(370, 40), wxDefaultSize, 0,
                                    "ID_STATICTEXT4");

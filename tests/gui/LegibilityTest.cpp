@@ -1,0 +1,63 @@
+// Every text shows whole at the dialog's fixed places and sizes with the default GTK theme.
+#include <gtest/gtest.h>
+
+#include "tests/support/DialogFixture.h"
+
+#ifdef __WXGTK3__
+#include <gtk/gtk.h>
+#endif
+
+namespace {
+
+using tavlo::test::DialogFixture;
+
+class Legibility : public DialogFixture {};
+
+// What the theme asks for the widget as GTK draws it, styling included.
+wxSize NaturalSize(wxWindow* control) {
+#ifdef __WXGTK3__
+    GtkRequisition minimum, natural;
+    gtk_widget_get_preferred_size(control->GetHandle(), &minimum, &natural);
+    return wxSize(natural.width, natural.height);
+#else
+    return control->GetBestSize();
+#endif
+}
+
+TEST_F(Legibility, FixedSizeControlsNeedNoMoreRoomThanTheyHave) {
+    for (int item = 0; item < 3; ++item) {
+        dialog->Choice1->SetSelection(item);  // the choice is as wide as its shown item needs
+        for (wxWindow* control : std::initializer_list<wxWindow*>{dialog->TextCtrl1, dialog->TextCtrl2, dialog->Choice1}) {
+        const wxSize best = NaturalSize(control);
+        const wxSize given = control->GetSize();
+        EXPECT_LE(best.GetHeight(), given.GetHeight()) << control->GetName();
+        if (control == dialog->Choice1) {
+            EXPECT_LE(best.GetWidth(), given.GetWidth()) << "item cut: " << dialog->Choice1->GetStringSelection();
+        }
+        }
+    }
+}
+
+TEST_F(Legibility, LabelsHaveTheRoomTheirTextNeeds) {
+    for (wxWindow* page : {static_cast<wxWindow*>(dialog->Panel1), static_cast<wxWindow*>(dialog->Panel2)}) {
+        for (wxWindow* child : page->GetChildren()) {
+            auto* label = wxDynamicCast(child, wxStaticText);
+            if (!label || !label->IsShown()) continue;
+            const wxSize needed = label->GetTextExtent(label->GetLabel());
+            EXPECT_GE(label->GetSize().GetWidth(), needed.GetWidth()) << label->GetName() << " " << label->GetLabel();
+            EXPECT_GE(NaturalSize(label).GetWidth(), needed.GetWidth()) << label->GetName();
+        }
+    }
+}
+
+TEST_F(Legibility, TextsStayInsideTheirPage) {
+    for (wxWindow* page : {static_cast<wxWindow*>(dialog->Panel1), static_cast<wxWindow*>(dialog->Panel2)}) {
+        const wxSize room = page->GetClientSize();
+        for (wxWindow* child : page->GetChildren()) {
+            const wxRect box(child->GetPosition(), child->GetSize());
+            EXPECT_LE(box.GetRight(), room.GetWidth()) << child->GetName() << " " << child->GetLabel();
+        }
+    }
+}
+
+}  // namespace
