@@ -44,9 +44,10 @@ void TavloDialog::BuildAboutPage() {
                           "ID_STATICTEXT8", LabelFont("Arial"));
     StaticText9 = AddText(Panel2, ID_STATICTEXT9, Tr(L"编译器：   ") + tavlo::CompilerName(), wxPoint(290, 32),
                           "ID_STATICTEXT9", LabelFont("Arial"));
-    // The versions are read from the libraries actually loaded, not from the headers built against.
-    StaticText10 = AddText(Panel2, ID_STATICTEXT10, Tr(L"链接库：   wxWidgets ") + tavlo::ToolkitVersion() + " ",
-                           wxPoint(290, 66), "ID_STATICTEXT10", LabelFont());
+    // The versions are read from the libraries actually loaded, not from the headers built
+    // against; the toolkit's own comes with the first visit of this page (ShowToolkitVersion).
+    StaticText10 = AddText(Panel2, ID_STATICTEXT10, Tr(L"链接库：   wxWidgets "), wxPoint(290, 66),
+                           "ID_STATICTEXT10", LabelFont());
     StaticText11 = AddText(Panel2, ID_STATICTEXT11, "qrencode " + tavlo::EncoderVersion(), wxPoint(350, 90),
                            "ID_STATICTEXT11", LabelFont());
     StaticText12 = AddText(Panel2, ID_STATICTEXT12, Tr(L"编译环境：   ") + tavlo::BuildPlatformName(),
@@ -59,4 +60,14 @@ void TavloDialog::BuildAboutPage() {
                            "ID_STATICTEXT15", LabelFont());
     StaticText16 = AddText(Panel2, ID_STATICTEXT16, Tr(L"网络。"), wxPoint(56, 192), "ID_STATICTEXT16",
                            LabelFont());
+}
+
+void TavloDialog::ShowToolkitVersion() {
+    // Asking the toolkit for its version makes it describe the whole platform, which runs
+    // uname and lsb_release several times over: up to 90 ms that start-up need not wait for,
+    // since nobody sees this line before the page is chosen.
+    if (toolkitVersionShown) return;
+    toolkitVersionShown = true;
+    StaticText10->SetLabel(Tr(L"链接库：   wxWidgets ") + tavlo::ToolkitVersion() + " ");
+    StaticText10->SetSize(StaticText10->GetBestSize());
 }

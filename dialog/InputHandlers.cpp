@@ -132,6 +132,7 @@ void TavloDialog::OnPageChanged(wxNotebookEvent& WXUNUSED(event)) {
     }
     if (page == 1) {
         Button2->Enable(false);
+        ShowToolkitVersion();
         StaticBitmap2->SetIcon(
             wxArtProvider::GetIcon(tavlo::kAppIconName, wxART_OTHER, AboutIconSize(StaticBitmap2)));
     }

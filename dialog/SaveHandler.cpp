@@ -25,6 +25,24 @@ wxString GtkText(const char* text) { return wxString::FromUTF8(g_dgettext("gtk30
 wxString GtkText(const char* text) { return wxString::FromUTF8(text); }
 #endif
 
+// A button label with GTK's access-key marker "_" (and "__" for a plain one) written with the
+// toolkit's "&" instead, which would otherwise show the underscore and leave Alt+key dead.
+wxString ButtonLabelFromGtk(const wxString& gtkLabel) {
+    wxString label;
+    for (size_t i = 0; i < gtkLabel.length(); ++i) {
+        const wxUniChar c = gtkLabel[i];
+        if (c == '&') {
+            label += "&&";
+        } else if (c == '_' && i + 1 < gtkLabel.length()) {
+            label += gtkLabel[i + 1] == '_' ? wxString("_") : wxString("&") + gtkLabel[i + 1];
+            ++i;
+        } else {
+            label += c;
+        }
+    }
+    return label;
+}
+
 // The file dialog asks before replacing a file, but only for the name it returned. When the
 // extension is added afterwards, the same question is asked here, worded as the dialog words it.
 bool ConfirmReplace(wxWindow* parent, const wxFileName& file) {
@@ -36,8 +54,7 @@ bool ConfirmReplace(wxWindow* parent, const wxFileName& file) {
     question.SetExtendedMessage(
         wxString::Format(GtkText("The file already exists in “%s”.  Replacing it will overwrite its contents."),
                          wxFileName(file.GetPath()).GetFullName()));
-    question.SetYesNoLabels(wxMessageDialog::ButtonLabel(GtkText("_Replace")),
-                            wxMessageDialog::ButtonLabel(GtkText("_Cancel")));
+    question.SetYesNoLabels(ButtonLabelFromGtk(GtkText("_Replace")), ButtonLabelFromGtk(GtkText("_Cancel")));
     return question.ShowModal() == wxID_YES;
 }
 

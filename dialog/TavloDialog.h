@@ -119,11 +119,14 @@ public:
 
 private:
     void BuildAboutPage();
+    void ShowToolkitVersion();
     void BindHandlers();
     void MarkPasswordInvalid();
     void ShowSsidMarker(bool show, bool enableSave);
     void SelectSize(wxRadioButton* own, int size);
     bool SaveUnderChosenName(const wxImage& picture);
+
+    bool toolkitVersionShown = false;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -193,6 +193,7 @@ TEST_F(DialogControls, FileDialogObject) {
 }
 
 TEST_F(DialogControls, AboutPageLinesNameWhatBuiltAndLinkedThisCopy) {
+    dialog->Notebook1->SetSelection(1);
     EXPECT_TRUE(dialog->StaticText9->GetLabel().StartsWith(L"编译器：   "));
     EXPECT_EQ(dialog->StaticText10->GetLabel(),
               wxString::Format(L"链接库：   wxWidgets %d.%d.%d ", wxGetLibraryVersionInfo().GetMajor(),
