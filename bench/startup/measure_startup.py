@@ -1,0 +1,208 @@
+#!/usr/bin/env python3
+"""Start-up of tavlo against a bare wxWidgets dialog, measured side by side in one run.
+
+For each start: the time from just before the exec to the window manager mapping the window's
+frame (read from the X server's MapNotify, not by polling), and the peak resident memory
+(VmHWM) once the process has gone idle after its window showed. Both programs take turns on
+one private Xvfb with openbox, each start with a fresh home and runtime folder; the medians
+are compared.
+
+Usage: measure_startup.py [--build DIR] [--runs N] [--program LABEL=PATH ...]
+"""
+
+import argparse
+import ctypes
+import ctypes.util
+import os
+import select
+import shutil
+import signal
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+GOAL = 1.3  # tavlo may take this many times the floor, in time and in memory
+
+MAP_NOTIFY = 19
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+
+
+class MapWatch:
+    """Reports each top-level window the X server maps, the moment the event is read."""
+
+    def __init__(self, display):
+        x11 = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+        x11.XOpenDisplay.restype = ctypes.c_void_p
+        x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        for name in ("XFlush", "XPending", "XConnectionNumber", "XCloseDisplay"):
+            getattr(x11, name).argtypes = [ctypes.c_void_p]
+        x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+        self.x11 = x11
+        self.display = x11.XOpenDisplay(display.encode())
+        if not self.display:
+            raise RuntimeError(f"cannot open display {display}")
+        x11.XSelectInput(self.display, x11.XDefaultRootWindow(self.display), SUBSTRUCTURE_NOTIFY_MASK)
+        x11.XFlush(self.display)
+        self.fd = x11.XConnectionNumber(self.display)
+        self.event = ctypes.create_string_buffer(192)  # sizeof(XEvent) on LP64
+
+    def drain(self):
+        while self.x11.XPending(self.display):
+            self.x11.XNextEvent(self.display, self.event)
+
+    def next_map(self, deadline):
+        """(time, window) of the next MapNotify on the root, None at the deadline."""
+        while True:
+            while self.x11.XPending(self.display):
+                self.x11.XNextEvent(self.display, self.event)
+                if int.from_bytes(self.event.raw[0:4], "little") == MAP_NOTIFY:
+                    now = time.perf_counter()
+                    # XMapEvent: type, serial, send_event, display, event, window (offset 40).
+                    return now, int.from_bytes(self.event.raw[40:48], "little")
+            left = deadline - time.perf_counter()
+            if left <= 0:
+                return None
+            select.select([self.fd], [], [], left)
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
+
+class Screen:
+    """A private Xvfb with openbox."""
+
+    def __init__(self, work):
+        self.log = open(work / "x.log", "wb")
+        read_end, write_end = os.pipe()
+        self.xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24",
+                                      "-nolisten", "tcp"], pass_fds=[write_end], stdout=self.log, stderr=self.log)
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], 20)
+            chunk = os.read(read_end, 16) if ready else b""
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+        self.env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "DISPLAY": self.display}
+        self.openbox = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=self.log,
+                                        stderr=self.log)
+        deadline = time.monotonic() + 20
+        while b"window id" not in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.env,
+                                                 capture_output=True).stdout:
+            if time.monotonic() > deadline:
+                raise RuntimeError("openbox did not start")
+            time.sleep(0.05)
+
+    def close(self):
+        for process in (self.openbox, self.xvfb):
+            process.terminate()
+            process.wait()
+        self.log.close()
+
+
+def cpu_ticks(pid):
+    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])  # utime + stime
+
+
+def peak_rss_kib(pid):
+    for line in Path(f"/proc/{pid}/status").read_text().splitlines():
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1])
+    raise RuntimeError("no VmHWM")
+
+
+def start_once(screen, watch, program, work):
+    """(seconds to the window's map, peak RSS in KiB) of one start of program."""
+    home = Path(tempfile.mkdtemp(dir=work))
+    (home / "run").mkdir(mode=0o700)
+    env = dict(screen.env, HOME=str(home), XDG_RUNTIME_DIR=str(home / "run"), LANG="C.UTF-8",
+               NO_AT_BRIDGE="1", GSETTINGS_BACKEND="memory")
+    watch.drain()
+    started = time.perf_counter()
+    process = subprocess.Popen([program], cwd=home, env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    try:
+        mapped = watch.next_map(started + 30)
+        if mapped is None:
+            raise RuntimeError(f"{program} showed no window within 30 s (status {process.poll()})")
+        elapsed = mapped[0] - started
+        # The peak is read once the process has stopped working: its first paint and whatever
+        # it does right after showing count too.
+        deadline, still, last = time.monotonic() + 5, 0, cpu_ticks(process.pid)
+        while still < 3 and time.monotonic() < deadline:
+            time.sleep(0.05)
+            now = cpu_ticks(process.pid)
+            still, last = (still + 1, now) if now == last else (0, now)
+        return elapsed, peak_rss_kib(process.pid)
+    finally:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--build", default="build", help="build folder holding tavlo and tavlo_bare_dialog")
+    parser.add_argument("--runs", type=int, default=11, help="measured starts of each program")
+    parser.add_argument("--program", action="append", default=[], metavar="LABEL=PATH",
+                        help="a further program to measure alongside (e.g. a variant build)")
+    options = parser.parse_args()
+
+    build = Path(options.build).resolve()
+    floor = ("bare dialog", build / "tavlo_bare_dialog")
+    programs = [("tavlo", build / "tavlo"), floor]
+    programs += [tuple(p.split("=", 1)) for p in options.program]
+    for label, path in programs:
+        if not os.access(path, os.X_OK):
+            sys.exit(f"no program {label} at {path}: build the targets tavlo and tavlo_bare_dialog first")
+
+    work = Path(tempfile.mkdtemp(prefix="tavlo-startup-"))
+    screen = Screen(work)
+    watch = MapWatch(screen.display)
+    results = {label: ([], []) for label, _ in programs}
+    try:
+        # One start of each first, not counted: it fills the file cache for both alike.
+        for _, path in programs:
+            start_once(screen, watch, str(path), work)
+        # Turns, so that whatever else the machine does weighs on every program alike.
+        for _ in range(options.runs):
+            for label, path in programs:
+                elapsed, rss = start_once(screen, watch, str(path), work)
+                results[label][0].append(elapsed * 1000)
+                results[label][1].append(rss / 1024)
+    finally:
+        watch.close()
+        screen.close()
+        shutil.rmtree(work, ignore_errors=True)
+
+    base_time = statistics.median(results[floor[0]][0])
+    base_rss = statistics.median(results[floor[0]][1])
+    print(f"\nStart-up, {options.runs} starts each (median, min-max), exec to window mapped, peak RSS:")
+    print(f"{'program':<14}{'time ms':>10}{'min-max':>16}{'x floor':>9}{'peak RSS MiB':>15}{'min-max':>14}{'x floor':>9}")
+    for label, _ in programs:
+        times, rss = results[label]
+        t, m = statistics.median(times), statistics.median(rss)
+        print(f"{label:<14}{t:>10.1f}{min(times):>8.1f}-{max(times):<7.1f}{t / base_time:>9.2f}"
+              f"{m:>15.1f}{min(rss):>7.1f}-{max(rss):<6.1f}{m / base_rss:>9.2f}")
+    t = statistics.median(results["tavlo"][0]) / base_time
+    m = statistics.median(results["tavlo"][1]) / base_rss
+    verdict = "within" if t <= GOAL and m <= GOAL else "NOT within"
+    print(f"goal: tavlo within {GOAL}x of the bare dialog on both: {verdict} (time {t:.2f}x, memory {m:.2f}x)")
+
+
+if __name__ == "__main__":
+    main()
