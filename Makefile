@@ -1,9 +1,23 @@
 # Thin front over CMake: every target first makes sure the Debian packages are there.
+# SANITIZE=1 builds and tests with AddressSanitizer and UndefinedBehaviorSanitizer in a tree of
+# its own, so that the everyday build is never rebuilt for it.
+SANITIZE ?= 0
+ifeq ($(SANITIZE),1)
+BUILD_DIR ?= build-asan
+SANITIZE_FLAGS := -DTAVLO_SANITIZE=ON
+# A package of an instrumented program depends on the sanitizer runtimes: nobody ships one.
+CTEST_FLAGS := -LE packaging
+else
 BUILD_DIR ?= build
+SANITIZE_FLAGS := -DTAVLO_SANITIZE=OFF
+endif
+# make fuzz: clang, libFuzzer and both sanitizers, in its own tree; FUZZ_SECONDS bounds the run.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 60
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench clean install package
+.PHONY: all deps configure build run test test-sanitize fuzz bench clean install package
 
 all: build
 
@@ -11,7 +25,7 @@ deps:
 	@scripts/install-deps.sh
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(SANITIZE_FLAGS)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -20,7 +34,17 @@ run: build
 	./$(BUILD_DIR)/tavlo
 
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS) $(CTEST_FLAGS)
+
+test-sanitize:
+	$(MAKE) test SANITIZE=1
+
+fuzz: deps
+	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++ (scripts/install-deps.sh installs it)" >&2; exit 1; }
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DTAVLO_SANITIZE=ON -DTAVLO_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tavlo_fuzz
+	tests/fuzz/run-fuzz.sh $(FUZZ_DIR)/tavlo_fuzz $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz-work
 
 # DESTDIR stages the files (cmake --install reads it); PREFIX overrides the configured prefix.
 install: build
@@ -31,7 +55,7 @@ package: build
 	@echo "Debian package: $$(ls -t $(BUILD_DIR)/tavlo_*.deb | head -n1)"
 
 bench: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target tavlo_bench
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tavlo_bench tavlo tavlo_bare_dialog
 	scripts/run-bench.sh $(BUILD_DIR)
 
 clean:

@@ -10,6 +10,8 @@ packages=(
   # tests and benchmarks
   libgtest-dev libbenchmark-dev libzxing-dev zbar-tools zxing-cpp-tools
   xvfb xauth xdotool openbox imagemagick
+  # make fuzz: clang 14 and its runtime libraries, which carry libFuzzer
+  clang libclang-rt-14-dev
   # end-to-end tests and start-up benchmark: their drivers, window properties
   python3 x11-utils
   # packaging: desktop entry and metainfo validators, dpkg-shlibdeps, windres for the .rc
