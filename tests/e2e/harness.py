@@ -511,7 +511,16 @@ class Tavlo:
         self.click_page(rect[0] + rect[2] - 10, rect[1] + rect[3] // 2)
         wait_until(lambda: self.field_focused(rect), "the field to take the focus")
         if select_all:
-            self.key("ctrl+a")
+            # Under load a ctrl+a sent just after xdotool remapped a key for a character can go
+            # missing; the selection's highlight shows it took, so send it until it shows.
+            before = self.region(self.settled(), rect)
+            for _ in range(3):
+                self.key("ctrl+a")
+                try:
+                    wait_until(lambda: self.region(self.grab(), rect) != before, "the text to be selected", timeout=2)
+                    return
+                except Timeout:
+                    continue  # an empty field shows no highlight: nothing to select then
 
     def type_visibly(self, text, rect, keys=False):
         """Types text (or presses keys) into the focused field and waits until the field shows a

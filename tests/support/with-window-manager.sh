@@ -4,10 +4,17 @@
 set -u
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# Under load openbox can take seconds to claim the screen; activation needs it to have done so.
+managed=0
+for _ in $(seq 600); do
+  if xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW; then managed=1; break; fi
   sleep 0.05
 done
+if [ $managed -ne 1 ]; then
+  echo "openbox did not take the screen within 30 s" >&2
+  kill "$wm" 2>/dev/null
+  exit 1
+fi
 "$@"
 status=$?
 kill "$wm" 2>/dev/null
