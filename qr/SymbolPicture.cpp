@@ -1,5 +1,6 @@
 #include "qr/SymbolPicture.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tavlo {
@@ -13,16 +14,22 @@ constexpr unsigned char kLight = 255;
 void PaintScaledSymbol(const ModuleMatrix& matrix, int edge, unsigned char* rgb, int stride,
                        int left, int top) {
     const std::vector<int> source = NearestSourceIndices(matrix.width, edge);
+    // Target columns each module covers: the mapping is monotonic, so every module is one span.
+    std::vector<int> spanStart(matrix.width + 1, edge);
+    for (int i = edge - 1; i >= 0; --i) spanStart[source[i]] = i;
+    for (int c = matrix.width - 1; c >= 0; --c) spanStart[c] = std::min(spanStart[c], spanStart[c + 1]);
+
     const size_t rowBytes = static_cast<size_t>(edge) * 3;
     unsigned char* previous = nullptr;
     for (int j = 0; j < edge; ++j) {
         unsigned char* row = rgb + static_cast<size_t>(top + j) * stride + static_cast<size_t>(left) * 3;
         if (j > 0 && source[j] == source[j - 1]) {
-            std::memcpy(row, previous, rowBytes);
+            std::memcpy(row, previous, rowBytes);  // most target rows repeat the one above
         } else {
             const uint8_t* modules = &matrix.dark[static_cast<size_t>(source[j]) * matrix.width];
-            for (int i = 0; i < edge; ++i) {
-                std::memset(row + i * 3, modules[source[i]] ? kDark : kLight, 3);
+            for (int c = 0; c < matrix.width; ++c) {
+                std::memset(row + spanStart[c] * 3, modules[c] ? kDark : kLight,
+                            static_cast<size_t>(spanStart[c + 1] - spanStart[c]) * 3);
             }
         }
         previous = row;
