@@ -67,6 +67,27 @@ wxString ToWx(const std::u32string& text) {
     return out;
 }
 
+std::string Printable(const std::string& bytes) {
+    std::string out;
+    char buffer[8];
+    for (unsigned char b : bytes) {
+        if (b >= 0x20 && b < 0x7F && b != '\\') { out += static_cast<char>(b); continue; }
+        std::snprintf(buffer, sizeof buffer, "\\x%02X", b);
+        out += buffer;
+    }
+    return out;
+}
+
+[[noreturn]] void Fail(const char* what, const Case& c, const std::optional<std::string>& decoded) {
+    std::fprintf(stderr,
+                 "round trip broken: %s\n  type index %d\n  ssid     \"%s\"\n  password \"%s\"\n  decoded  %s\n",
+                 what, c.typeIndex, Printable(c.ssidUtf8).c_str(), Printable(c.passwordUtf8).c_str(),
+                 decoded ? ("\"" + Printable(*decoded) + "\"").c_str() : "(nothing)");
+    std::abort();
+}
+
+}  // namespace
+
 std::string Utf8(const std::u32string& text) {
     std::string out;
     for (char32_t c : text) {
@@ -88,27 +109,6 @@ std::string Utf8(const std::u32string& text) {
     }
     return out;
 }
-
-std::string Printable(const std::string& bytes) {
-    std::string out;
-    char buffer[8];
-    for (unsigned char b : bytes) {
-        if (b >= 0x20 && b < 0x7F && b != '\\') { out += static_cast<char>(b); continue; }
-        std::snprintf(buffer, sizeof buffer, "\\x%02X", b);
-        out += buffer;
-    }
-    return out;
-}
-
-[[noreturn]] void Fail(const char* what, const Case& c, const std::optional<std::string>& decoded) {
-    std::fprintf(stderr,
-                 "round trip broken: %s\n  type index %d\n  ssid     \"%s\"\n  password \"%s\"\n  decoded  %s\n",
-                 what, c.typeIndex, Printable(c.ssidUtf8).c_str(), Printable(c.passwordUtf8).c_str(),
-                 decoded ? ("\"" + Printable(*decoded) + "\"").c_str() : "(nothing)");
-    std::abort();
-}
-
-}  // namespace
 
 Case CaseFromBytes(const uint8_t* data, size_t size) {
     Case c;

@@ -15,27 +15,11 @@
 #include <string>
 #include <vector>
 
+#include "tests/fuzz/NetworkTextFuzz.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
 namespace {
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
 
 char32_t RandomCharacter(std::mt19937& random) {
     static const char32_t kEscaped[] = {'\\', ';', ',', '"', ':', ' '};
@@ -55,10 +39,10 @@ char32_t RandomCharacter(std::mt19937& random) {
 std::string RandomInput(std::mt19937& random) {
     std::string input(1, static_cast<char>(random() % 256));
     const int ssidLength = random() % 33;
-    for (int i = 0; i < ssidLength; ++i) AppendUtf8(input, RandomCharacter(random));
+    for (int i = 0; i < ssidLength; ++i) input += tavlo::fuzz::Utf8(std::u32string(1, RandomCharacter(random)));
     input += '\xFF';
     const int passwordLength = random() % 64;
-    for (int i = 0; i < passwordLength; ++i) AppendUtf8(input, RandomCharacter(random));
+    for (int i = 0; i < passwordLength; ++i) input += tavlo::fuzz::Utf8(std::u32string(1, RandomCharacter(random)));
     return input;
 }
 

@@ -1,6 +1,8 @@
 // The state after each handler, driven through the real controls: SetValue raises the text
 // event as typing does, and the nested runs that trimming causes are the toolkit's own.
 #include <gtest/gtest.h>
+
+#include "tests/support/TestNames.h"
 #include <wx/icon.h>
 
 #include "qr/NetworkText.h"
@@ -89,9 +91,7 @@ TEST_P(InputEdits, LeaveTheStateOfTheirInputs) {
 
 INSTANTIATE_TEST_SUITE_P(Table, InputEdits, testing::ValuesIn(kEditCases),
                          [](const testing::TestParamInfo<EditCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
+                             return tavlo::test::TestNameOf(info.param.name);
                          });
 
 TEST_F(InputState, SeventhAndEighthCharacterOfThePassword) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TestNames.h"
+
 #include "qr/NetworkText.h"
 
 namespace {
@@ -48,9 +50,7 @@ TEST_P(NetworkTextTest, ComposesEscapedUtf8Text) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NetworkTextTest, testing::ValuesIn(kTextCases),
                          [](const testing::TestParamInfo<TextCase>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
+                             return tavlo::test::TestNameOf(info.param.name);
                          });
 
 TEST(NetworkText, CharactersTakeTheirUtf8Length) {
