@@ -508,8 +508,11 @@ class Tavlo:
         """Clicks into a field and waits for it to take the focus before any key is sent: the
         window manager holds a click back a while when the keyboard map has just changed (as
         xdotool does for each character it types that the keyboard lacks), keys are not held."""
-        self.click_page(rect[0] + rect[2] - 10, rect[1] + rect[3] // 2)
-        wait_until(lambda: self.field_focused(rect), "the field to take the focus")
+        # A field that has the focus already gets no click: a held-back click could land after
+        # the select-all below and put the caret at the end, so that typing appends.
+        if not self.field_focused(rect):
+            self.click_page(rect[0] + rect[2] - 10, rect[1] + rect[3] // 2)
+            wait_until(lambda: self.field_focused(rect), "the field to take the focus")
         if select_all:
             # Under load a ctrl+a sent just after xdotool remapped a key for a character can go
             # missing; the selection's highlight shows it took, so send it until it shows.
