@@ -40,8 +40,8 @@ void BM_RefreshPreview(benchmark::State& state) {
     const Inputs inputs = InputsFor(state.range(0));
     TavloDialog dialog(nullptr);
     dialog.Show();
-    dialog.TextCtrl1->ChangeValue(inputs.ssid);
-    dialog.TextCtrl2->ChangeValue(inputs.password);
+    dialog.ssidField->ChangeValue(inputs.ssid);
+    dialog.passwordField->ChangeValue(inputs.password);
     for (auto _ : state) dialog.RefreshPreview();
 }
 

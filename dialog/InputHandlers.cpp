@@ -59,24 +59,24 @@ void TavloDialog::BindHandlers() {
 void TavloDialog::MarkPasswordInvalid() {
     passwordValid = false;
     ClearPreview();
-    StaticText5->Show(true);
-    Button2->Enable(false);
+    passwordMarker->Show(true);
+    saveButton->Enable(false);
 }
 
 void TavloDialog::ShowSsidMarker(bool show, bool enableSave) {
-    StaticText4->Show(show);
-    Button2->Enable(enableSave);
+    ssidMarker->Show(show);
+    saveButton->Enable(enableSave);
 }
 
 void TavloDialog::OnSsidText(wxCommandEvent& WXUNUSED(event)) {
-    if (TextCtrl1->IsEmpty()) {
+    if (ssidField->IsEmpty()) {
         ssidValid = false;
         ClearPreview();
         ShowSsidMarker(true, false);
         return;
     }
-    if (ReplaceWithTrimmed(TextCtrl1)) return;
-    StaticText4->Show(false);
+    if (ReplaceWithTrimmed(ssidField)) return;
+    ssidMarker->Show(false);
     ssidValid = true;
     if (passwordValid) {
         RefreshPreview();
@@ -85,26 +85,26 @@ void TavloDialog::OnSsidText(wxCommandEvent& WXUNUSED(event)) {
 }
 
 void TavloDialog::OnPasswordText(wxCommandEvent& WXUNUSED(event)) {
-    if (TextCtrl2->IsEmpty()) {
+    if (passwordField->IsEmpty()) {
         MarkPasswordInvalid();
         return;
     }
-    if (ReplaceWithTrimmed(TextCtrl2)) return;
-    if (!tavlo::IsLongEnoughPassword(TextCtrl2->GetValue())) {
+    if (ReplaceWithTrimmed(passwordField)) return;
+    if (!tavlo::IsLongEnoughPassword(passwordField->GetValue())) {
         MarkPasswordInvalid();
         return;
     }
-    StaticText5->Show(false);
+    passwordMarker->Show(false);
     passwordValid = true;
     if (ssidValid) {
         RefreshPreview();
-        Button2->Enable(true);
+        saveButton->Enable(true);
     }
 }
 
 void TavloDialog::OnNetworkTypeSelect(wxCommandEvent& WXUNUSED(event)) {
-    const wxString ssid = TextCtrl1->GetValue();
-    const wxString password = TextCtrl2->GetValue();
+    const wxString ssid = ssidField->GetValue();
+    const wxString password = passwordField->GetValue();
     if (!ssid.empty() && tavlo::IsLongEnoughPassword(password) && ssidValid && passwordValid) RefreshPreview();
 }
 
@@ -112,29 +112,29 @@ void TavloDialog::SelectSize(wxRadioButton* own, int size) {
     if (!own->GetValue()) return;
     // Radio buttons of one group already deselect one another on most ports; saying it
     // keeps exactly one selected where they do not.
-    for (wxRadioButton* other : {RadioButton1, RadioButton2, RadioButton3, RadioButton4}) {
+    for (wxRadioButton* other : {size200, size400, size800, size1000}) {
         if (other != own) other->SetValue(false);
     }
     saveSize = size;
 }
 
-void TavloDialog::OnSize200Select(wxCommandEvent& WXUNUSED(event)) { SelectSize(RadioButton1, 200); }
-void TavloDialog::OnSize400Select(wxCommandEvent& WXUNUSED(event)) { SelectSize(RadioButton2, 400); }
-void TavloDialog::OnSize800Select(wxCommandEvent& WXUNUSED(event)) { SelectSize(RadioButton3, 800); }
-void TavloDialog::OnSize1000Select(wxCommandEvent& WXUNUSED(event)) { SelectSize(RadioButton4, 1000); }
+void TavloDialog::OnSize200Select(wxCommandEvent& WXUNUSED(event)) { SelectSize(size200, 200); }
+void TavloDialog::OnSize400Select(wxCommandEvent& WXUNUSED(event)) { SelectSize(size400, 400); }
+void TavloDialog::OnSize800Select(wxCommandEvent& WXUNUSED(event)) { SelectSize(size800, 800); }
+void TavloDialog::OnSize1000Select(wxCommandEvent& WXUNUSED(event)) { SelectSize(size1000, 1000); }
 
 void TavloDialog::OnPageChanged(wxNotebookEvent& WXUNUSED(event)) {
-    const wxString ssid = TextCtrl1->GetValue();
-    const wxString password = TextCtrl2->GetValue();
-    const int page = Notebook1->GetSelection();
+    const wxString ssid = ssidField->GetValue();
+    const wxString password = passwordField->GetValue();
+    const int page = notebook->GetSelection();
     if (page == 0 && !ssid.empty() && tavlo::IsLongEnoughPassword(password) && ssidValid && passwordValid) {
-        Button2->Enable(true);
+        saveButton->Enable(true);
     }
     if (page == 1) {
-        Button2->Enable(false);
+        saveButton->Enable(false);
         ShowToolkitVersion();
-        StaticBitmap2->SetIcon(
-            wxArtProvider::GetIcon(tavlo::kAppIconName, wxART_OTHER, AboutIconSize(StaticBitmap2)));
+        aboutPicture->SetIcon(
+            wxArtProvider::GetIcon(tavlo::kAppIconName, wxART_OTHER, AboutIconSize(aboutPicture)));
     }
 }
 

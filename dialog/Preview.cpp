@@ -13,7 +13,7 @@
 
 void TavloDialog::RefreshPreview() {
     const wxString text =
-        tavlo::ComposeNetworkText(TextCtrl1->GetValue(), TextCtrl2->GetValue(), Choice1->GetSelection());
+        tavlo::ComposeNetworkText(ssidField->GetValue(), passwordField->GetValue(), networkTypeChoice->GetSelection());
     const std::optional<tavlo::ModuleMatrix> symbol = tavlo::EncodeSymbol(tavlo::EncoderBytes(text));
     if (!symbol) {
         // Only running out of memory gets here: a blank preview says "no code" without a crash.
@@ -21,13 +21,13 @@ void TavloDialog::RefreshPreview() {
         return;
     }
     const wxSize previewSize(previewWidth, previewHeight);
-    StaticBitmap1->SetInitialSize(previewSize);
-    StaticBitmap1->SetBitmap(wxBitmap(tavlo::MakePreviewPicture(*symbol)));
+    preview->SetInitialSize(previewSize);
+    preview->SetBitmap(wxBitmap(tavlo::MakePreviewPicture(*symbol)));
     // Setting a bitmap makes the control take the bitmap's size on some ports; put it back.
-    StaticBitmap1->SetInitialSize(previewSize);
+    preview->SetInitialSize(previewSize);
 }
 
 void TavloDialog::ClearPreview() {
-    const wxSize size = StaticBitmap1->GetSize();
-    StaticBitmap1->SetBitmap(wxBitmap(tavlo::WhitePicture(std::max(1, size.GetWidth()), std::max(1, size.GetHeight()))));
+    const wxSize size = preview->GetSize();
+    preview->SetBitmap(wxBitmap(tavlo::WhitePicture(std::max(1, size.GetWidth()), std::max(1, size.GetHeight()))));
 }

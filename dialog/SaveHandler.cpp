@@ -62,7 +62,7 @@ bool ConfirmReplace(wxWindow* parent, const wxFileName& file) {
 
 void TavloDialog::OnSave(wxCommandEvent& WXUNUSED(event)) {
     const wxString text =
-        tavlo::ComposeNetworkText(TextCtrl1->GetValue(), TextCtrl2->GetValue(), Choice1->GetSelection());
+        tavlo::ComposeNetworkText(ssidField->GetValue(), passwordField->GetValue(), networkTypeChoice->GetSelection());
     const std::optional<tavlo::ModuleMatrix> symbol = tavlo::EncodeSymbol(tavlo::EncoderBytes(text));
     if (!symbol) {
         wxLogError("Could not make the QR code (out of memory); nothing was saved.");

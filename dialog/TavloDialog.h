@@ -62,41 +62,42 @@ public:
     int previewWidth = 0;
     int previewHeight = 0;
 
-    // Non-owning: every window is a child of this dialog and goes with it.
-    wxButton* Button1 = nullptr;            // Exit
-    wxNotebook* Notebook1 = nullptr;
-    wxPanel* Panel1 = nullptr;              // Generate page
-    wxStaticBox* StaticBox2 = nullptr;
-    wxStaticBox* StaticBox1 = nullptr;
-    wxStaticBitmap* StaticBitmap1 = nullptr;  // preview
-    wxStaticText* StaticText1 = nullptr;
-    wxStaticText* StaticText2 = nullptr;
-    wxStaticText* StaticText3 = nullptr;
-    wxTextCtrl* TextCtrl1 = nullptr;        // SSID
-    wxTextCtrl* TextCtrl2 = nullptr;        // password
-    wxChoice* Choice1 = nullptr;            // network type
-    wxRadioButton* RadioButton3 = nullptr;  // 800*800
-    wxRadioButton* RadioButton1 = nullptr;  // 200*200
-    wxRadioButton* RadioButton2 = nullptr;  // 400*400
-    wxRadioButton* RadioButton4 = nullptr;  // 1000*1000
-    wxStaticText* StaticText4 = nullptr;    // SSID marker
-    wxStaticText* StaticText5 = nullptr;    // password marker
-    wxPanel* Panel2 = nullptr;              // About page
-    wxStaticBitmap* StaticBitmap2 = nullptr;  // About page picture
-    wxStaticText* StaticText6 = nullptr;
-    wxStaticLine* StaticLine1 = nullptr;
-    wxStaticText* StaticText7 = nullptr;
-    wxStaticText* StaticText8 = nullptr;
-    wxStaticText* StaticText9 = nullptr;
-    wxStaticText* StaticText10 = nullptr;
-    wxStaticText* StaticText11 = nullptr;
-    wxStaticText* StaticText12 = nullptr;
-    wxStaticText* StaticText13 = nullptr;
-    wxStaticText* StaticText14 = nullptr;
-    wxStaticText* StaticText15 = nullptr;
-    wxStaticText* StaticText16 = nullptr;
-    wxButton* Button2 = nullptr;            // Save
-    wxFileDialog* FileDialog1 = nullptr;  // made at first use, see FileDialog()
+    // Non-owning, in creation order: every window is a child of this dialog and goes with it.
+    // Each is named after what it is to the user; its identifier and window name stay ID_*.
+    wxButton* exitButton = nullptr;
+    wxNotebook* notebook = nullptr;
+    wxPanel* generatePage = nullptr;
+    wxStaticBox* sizeBox = nullptr;            // "图片保存尺寸(像素)"
+    wxStaticBox* networkBox = nullptr;         // "WIFI参数设置(字母与数字)"
+    wxStaticBitmap* preview = nullptr;
+    wxStaticText* ssidLabel = nullptr;
+    wxStaticText* passwordLabel = nullptr;
+    wxStaticText* networkTypeLabel = nullptr;
+    wxTextCtrl* ssidField = nullptr;
+    wxTextCtrl* passwordField = nullptr;
+    wxChoice* networkTypeChoice = nullptr;
+    wxRadioButton* size800 = nullptr;
+    wxRadioButton* size200 = nullptr;
+    wxRadioButton* size400 = nullptr;
+    wxRadioButton* size1000 = nullptr;
+    wxStaticText* ssidMarker = nullptr;        // red "*" while the SSID is not acceptable
+    wxStaticText* passwordMarker = nullptr;    // red "*" while the password is not acceptable
+    wxPanel* aboutPage = nullptr;
+    wxStaticBitmap* aboutPicture = nullptr;    // the program's icon, set at the first visit
+    wxStaticText* titleText = nullptr;
+    wxStaticLine* divider = nullptr;
+    wxStaticText* authorText = nullptr;
+    wxStaticText* descriptionLine1 = nullptr;
+    wxStaticText* compilerText = nullptr;
+    wxStaticText* librariesText = nullptr;     // "链接库：   wxWidgets <version> "
+    wxStaticText* encoderText = nullptr;       // "qrencode <version>"
+    wxStaticText* buildPlatformText = nullptr;
+    wxStaticText* buildSystemText = nullptr;
+    wxStaticText* descriptionLine2 = nullptr;
+    wxStaticText* descriptionLine3 = nullptr;
+    wxStaticText* descriptionLine4 = nullptr;
+    wxButton* saveButton = nullptr;
+    wxFileDialog* fileDialog = nullptr;        // made at first use, see FileDialog()
 
     // The one file dialog every Save shows again, so that it keeps its folder, name and filter.
     wxFileDialog* FileDialog();

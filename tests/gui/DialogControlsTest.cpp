@@ -146,29 +146,29 @@ TEST_F(DialogControls, DialogWindowAndItsState) {
               wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX);
     EXPECT_EQ(style & (wxRESIZE_BORDER | wxMAXIMIZE_BOX), 0);
 
-    wxNotebook* notebook = dialog->Notebook1;
+    wxNotebook* notebook = dialog->notebook;
     ASSERT_EQ(notebook->GetPageCount(), 2u);
-    EXPECT_EQ(notebook->GetPage(0), static_cast<wxWindow*>(dialog->Panel1));
+    EXPECT_EQ(notebook->GetPage(0), static_cast<wxWindow*>(dialog->generatePage));
     EXPECT_EQ(notebook->GetPageText(0), L"生成");
-    EXPECT_EQ(notebook->GetPage(1), static_cast<wxWindow*>(dialog->Panel2));
+    EXPECT_EQ(notebook->GetPage(1), static_cast<wxWindow*>(dialog->aboutPage));
     EXPECT_EQ(notebook->GetPageText(1), L"关于");
     EXPECT_EQ(notebook->GetSelection(), 0);
 
     // The fields take up to 32 and 63 characters; GTK refuses a longer text whole.
-    const struct { wxTextCtrl* field; size_t limit; } limits[] = {{dialog->TextCtrl1, 32}, {dialog->TextCtrl2, 63}};
+    const struct { wxTextCtrl* field; size_t limit; } limits[] = {{dialog->ssidField, 32}, {dialog->passwordField, 63}};
     for (const auto& l : limits) {
         l.field->ChangeValue(wxString(L'\u4F60', l.limit));
         EXPECT_EQ(l.field->GetValue().length(), l.limit);
         l.field->ChangeValue(wxString('x', l.limit + 1));
         EXPECT_LT(l.field->GetValue().length(), l.limit + 1);
     }
-    EXPECT_EQ(dialog->Choice1->GetCount(), 3u);
-    EXPECT_EQ(dialog->Choice1->GetString(0), "WEP");
-    EXPECT_EQ(dialog->Choice1->GetString(2), "No encryption");
-    EXPECT_FALSE(dialog->TextCtrl2->HasFlag(wxTE_PASSWORD));
-    EXPECT_TRUE(dialog->RadioButton1->GetValue());
-    EXPECT_FALSE(dialog->RadioButton2->GetValue() || dialog->RadioButton3->GetValue() || dialog->RadioButton4->GetValue());
-    EXPECT_FALSE(dialog->StaticBitmap2->GetBitmap().IsOk());  // empty until the About page is visited
+    EXPECT_EQ(dialog->networkTypeChoice->GetCount(), 3u);
+    EXPECT_EQ(dialog->networkTypeChoice->GetString(0), "WEP");
+    EXPECT_EQ(dialog->networkTypeChoice->GetString(2), "No encryption");
+    EXPECT_FALSE(dialog->passwordField->HasFlag(wxTE_PASSWORD));
+    EXPECT_TRUE(dialog->size200->GetValue());
+    EXPECT_FALSE(dialog->size400->GetValue() || dialog->size800->GetValue() || dialog->size1000->GetValue());
+    EXPECT_FALSE(dialog->aboutPicture->GetBitmap().IsOk());  // empty until the About page is visited
 
     EXPECT_TRUE(dialog->ssidValid);
     EXPECT_TRUE(dialog->passwordValid);
@@ -181,7 +181,7 @@ TEST_F(DialogControls, DialogWindowAndItsState) {
 }
 
 TEST_F(DialogControls, FileDialogObject) {
-    EXPECT_EQ(dialog->FileDialog1, nullptr);  // nobody sees it before the first Save
+    EXPECT_EQ(dialog->fileDialog, nullptr);  // nobody sees it before the first Save
     wxFileDialog* files = dialog->FileDialog();
     ASSERT_NE(files, nullptr);
     EXPECT_EQ(dialog->FileDialog(), files);
@@ -193,16 +193,16 @@ TEST_F(DialogControls, FileDialogObject) {
 }
 
 TEST_F(DialogControls, AboutPageLinesNameWhatBuiltAndLinkedThisCopy) {
-    dialog->Notebook1->SetSelection(1);
-    EXPECT_TRUE(dialog->StaticText9->GetLabel().StartsWith(L"编译器：   "));
-    EXPECT_EQ(dialog->StaticText10->GetLabel(),
+    dialog->notebook->SetSelection(1);
+    EXPECT_TRUE(dialog->compilerText->GetLabel().StartsWith(L"编译器：   "));
+    EXPECT_EQ(dialog->librariesText->GetLabel(),
               wxString::Format(L"链接库：   wxWidgets %d.%d.%d ", wxGetLibraryVersionInfo().GetMajor(),
                                wxGetLibraryVersionInfo().GetMinor(), wxGetLibraryVersionInfo().GetMicro()));
-    EXPECT_TRUE(dialog->StaticText11->GetLabel().StartsWith("qrencode 4.")) << dialog->StaticText11->GetLabel();
-    EXPECT_FALSE(dialog->StaticText13->GetLabel().empty());
-    EXPECT_NE(dialog->StaticText13->GetLabel(), "Windows 10");
+    EXPECT_TRUE(dialog->encoderText->GetLabel().StartsWith("qrencode 4.")) << dialog->encoderText->GetLabel();
+    EXPECT_FALSE(dialog->buildSystemText->GetLabel().empty());
+    EXPECT_NE(dialog->buildSystemText->GetLabel(), "Windows 10");
     // GTK draws a static line by its style: only the vertical one shows a standing divider.
-    EXPECT_TRUE(dialog->StaticLine1->IsVertical());
+    EXPECT_TRUE(dialog->divider->IsVertical());
 }
 
 }  // namespace

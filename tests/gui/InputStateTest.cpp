@@ -19,9 +19,9 @@ protected:
     void ExpectConsistent(bool ssidValid, bool passwordValid) {
         EXPECT_EQ(dialog->ssidValid, ssidValid);
         EXPECT_EQ(dialog->passwordValid, passwordValid);
-        EXPECT_EQ(dialog->StaticText4->IsShown(), !ssidValid);
-        EXPECT_EQ(dialog->StaticText5->IsShown(), !passwordValid);
-        EXPECT_EQ(dialog->Button2->IsEnabled(), ssidValid && passwordValid);
+        EXPECT_EQ(dialog->ssidMarker->IsShown(), !ssidValid);
+        EXPECT_EQ(dialog->passwordMarker->IsShown(), !passwordValid);
+        EXPECT_EQ(dialog->saveButton->IsEnabled(), ssidValid && passwordValid);
         const wxImage preview = PreviewImage();
         if (ssidValid && passwordValid) {
             EXPECT_EQ(preview.GetSize(), wxSize(220, 220));
@@ -31,9 +31,9 @@ protected:
         }
     }
     std::string CurrentBytes() const {
-        return tavlo::EncoderBytes(tavlo::ComposeNetworkText(dialog->TextCtrl1->GetValue(),
-                                                             dialog->TextCtrl2->GetValue(),
-                                                             dialog->Choice1->GetSelection()));
+        return tavlo::EncoderBytes(tavlo::ComposeNetworkText(dialog->ssidField->GetValue(),
+                                                             dialog->passwordField->GetValue(),
+                                                             dialog->networkTypeChoice->GetSelection()));
     }
     void ExpectCaretAtEnd(wxTextCtrl* field) {
         EXPECT_EQ(field->GetInsertionPoint(), field->GetLastPosition()) << field->GetName();
@@ -78,15 +78,15 @@ class InputEdits : public InputState, public testing::WithParamInterface<EditCas
 
 TEST_P(InputEdits, LeaveTheStateOfTheirInputs) {
     const EditCase& c = GetParam();
-    dialog->Choice1->SetSelection(c.type);
-    dialog->TextCtrl1->SetValue(c.ssid);
-    if (wxString(c.ssid) != c.ssidAfter) ExpectCaretAtEnd(dialog->TextCtrl1);  // after a replacement
-    dialog->TextCtrl2->SetValue(c.password);
-    if (wxString(c.password) != c.passwordAfter) ExpectCaretAtEnd(dialog->TextCtrl2);
-    EXPECT_EQ(dialog->TextCtrl1->GetValue(), wxString(c.ssidAfter));
-    EXPECT_EQ(dialog->TextCtrl2->GetValue(), wxString(c.passwordAfter));
+    dialog->networkTypeChoice->SetSelection(c.type);
+    dialog->ssidField->SetValue(c.ssid);
+    if (wxString(c.ssid) != c.ssidAfter) ExpectCaretAtEnd(dialog->ssidField);  // after a replacement
+    dialog->passwordField->SetValue(c.password);
+    if (wxString(c.password) != c.passwordAfter) ExpectCaretAtEnd(dialog->passwordField);
+    EXPECT_EQ(dialog->ssidField->GetValue(), wxString(c.ssidAfter));
+    EXPECT_EQ(dialog->passwordField->GetValue(), wxString(c.passwordAfter));
     ExpectConsistent(c.ssidValid, c.passwordValid);
-    EXPECT_EQ(dialog->StaticBitmap1->GetSize(), wxSize(dialog->previewWidth, dialog->previewHeight));
+    EXPECT_EQ(dialog->preview->GetSize(), wxSize(dialog->previewWidth, dialog->previewHeight));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, InputEdits, testing::ValuesIn(kEditCases),
@@ -95,16 +95,16 @@ INSTANTIATE_TEST_SUITE_P(Table, InputEdits, testing::ValuesIn(kEditCases),
                          });
 
 TEST_F(InputState, SeventhAndEighthCharacterOfThePassword) {
-    dialog->TextCtrl2->SetValue("1234567");
+    dialog->passwordField->SetValue("1234567");
     ExpectConsistent(true, false);
-    dialog->TextCtrl2->AppendText("8");
+    dialog->passwordField->AppendText("8");
     ExpectConsistent(true, true);
-    dialog->TextCtrl2->Remove(7, 8);
+    dialog->passwordField->Remove(7, 8);
     ExpectConsistent(true, false);
 }
 
 TEST_F(InputState, SpaceInsertedAtTheStartVanishesAndInTheMiddleStays) {
-    wxTextCtrl* ssid = dialog->TextCtrl1;
+    wxTextCtrl* ssid = dialog->ssidField;
     ssid->SetInsertionPoint(0);
     ssid->WriteText(" ");
     EXPECT_EQ(ssid->GetValue(), "youSSID");
@@ -118,7 +118,7 @@ TEST_F(InputState, TrimmingRunsTheHandlerNestedInsideClearAndAppend) {
     // What the handlers rely on: this port raises the text event inside Clear (of a non-empty
     // field) and inside AppendText, and not for Clear of an empty field.
     int events = 0;
-    wxTextCtrl* field = dialog->TextCtrl1;
+    wxTextCtrl* field = dialog->ssidField;
     field->Bind(wxEVT_TEXT, [&](wxCommandEvent& e) { ++events; e.Skip(); });
     const struct { const char* action; std::function<void()> run; int raised; } steps[] = {
         {"Clear of a full field", [&] { field->Clear(); }, 1},
@@ -139,50 +139,50 @@ TEST_F(InputState, NetworkTypeRedrawsOnlyWhenBothFieldsAreValid) {
         ChooseType(type);
         ExpectConsistent(true, true);  // decodes to the text with the new type
     }
-    dialog->TextCtrl2->SetValue("short");
+    dialog->passwordField->SetValue("short");
     ChooseType(0);
     ExpectConsistent(true, false);
-    dialog->TextCtrl1->SetValue("");
+    dialog->ssidField->SetValue("");
     ChooseType(2);
     ExpectConsistent(false, false);
-    EXPECT_EQ(dialog->Choice1->GetSelection(), 2);
+    EXPECT_EQ(dialog->networkTypeChoice->GetSelection(), 2);
 }
 
 TEST_F(InputState, SizeButtonsKeepExactlyOneSelected) {
     const struct { wxRadioButton* TavloDialog::*button; int size; } sizes[] = {
-        {&TavloDialog::RadioButton2, 400}, {&TavloDialog::RadioButton3, 800},
-        {&TavloDialog::RadioButton4, 1000}, {&TavloDialog::RadioButton4, 1000}, {&TavloDialog::RadioButton1, 200}};
+        {&TavloDialog::size400, 400}, {&TavloDialog::size800, 800},
+        {&TavloDialog::size1000, 1000}, {&TavloDialog::size1000, 1000}, {&TavloDialog::size200, 200}};
     const wxImage before = PreviewImage();
     for (const auto& s : sizes) {
         ChooseSize(dialog.get()->*s.button);
         EXPECT_EQ(dialog->saveSize, s.size);
         int selected = 0;
-        for (wxRadioButton* b : {dialog->RadioButton1, dialog->RadioButton2, dialog->RadioButton3, dialog->RadioButton4})
+        for (wxRadioButton* b : {dialog->size200, dialog->size400, dialog->size800, dialog->size1000})
             selected += b->GetValue();
         EXPECT_EQ(selected, 1) << s.size;
         EXPECT_TRUE((dialog.get()->*s.button)->GetValue());
-        EXPECT_TRUE(dialog->Button2->IsEnabled());
+        EXPECT_TRUE(dialog->saveButton->IsEnabled());
         EXPECT_EQ(0, memcmp(PreviewImage().GetData(), before.GetData(), 220 * 220 * 3)) << "preview redrawn";
     }
 }
 
 TEST_F(InputState, PageSwitchesTouchOnlySaveAndTheAboutPicture) {
-    wxNotebook* notebook = dialog->Notebook1;
+    wxNotebook* notebook = dialog->notebook;
     notebook->SetSelection(1);
-    EXPECT_FALSE(dialog->Button2->IsEnabled());
-    const wxBitmap icon = dialog->StaticBitmap2->GetBitmap();
+    EXPECT_FALSE(dialog->saveButton->IsEnabled());
+    const wxBitmap icon = dialog->aboutPicture->GetBitmap();
     ASSERT_TRUE(icon.IsOk());
     // Whole inside its bordered 30 x 30 place, at the desktop's icon size where that fits.
-    const wxSize room = dialog->StaticBitmap2->GetClientSize();
+    const wxSize room = dialog->aboutPicture->GetClientSize();
     EXPECT_LE(icon.GetWidth(), room.GetWidth());
     EXPECT_LE(icon.GetHeight(), room.GetHeight());
     EXPECT_GE(icon.GetWidth(), 24);
     notebook->SetSelection(0);
     ExpectConsistent(true, true);
 
-    dialog->TextCtrl1->SetValue("");
+    dialog->ssidField->SetValue("");
     notebook->SetSelection(1);
-    EXPECT_FALSE(dialog->Button2->IsEnabled());
+    EXPECT_FALSE(dialog->saveButton->IsEnabled());
     notebook->SetSelection(0);
     ExpectConsistent(false, true);  // Save stays disabled, marker and blank preview as before
 }

@@ -26,20 +26,20 @@ wxSize NaturalSize(wxWindow* control) {
 
 TEST_F(Legibility, FixedSizeControlsNeedNoMoreRoomThanTheyHave) {
     for (int item = 0; item < 3; ++item) {
-        dialog->Choice1->SetSelection(item);  // the choice is as wide as its shown item needs
-        for (wxWindow* control : std::initializer_list<wxWindow*>{dialog->TextCtrl1, dialog->TextCtrl2, dialog->Choice1}) {
+        dialog->networkTypeChoice->SetSelection(item);  // the choice is as wide as its shown item needs
+        for (wxWindow* control : std::initializer_list<wxWindow*>{dialog->ssidField, dialog->passwordField, dialog->networkTypeChoice}) {
         const wxSize best = NaturalSize(control);
         const wxSize given = control->GetSize();
         EXPECT_LE(best.GetHeight(), given.GetHeight()) << control->GetName();
-        if (control == dialog->Choice1) {
-            EXPECT_LE(best.GetWidth(), given.GetWidth()) << "item cut: " << dialog->Choice1->GetStringSelection();
+        if (control == dialog->networkTypeChoice) {
+            EXPECT_LE(best.GetWidth(), given.GetWidth()) << "item cut: " << dialog->networkTypeChoice->GetStringSelection();
         }
         }
     }
 }
 
 TEST_F(Legibility, LabelsHaveTheRoomTheirTextNeeds) {
-    for (wxWindow* page : {static_cast<wxWindow*>(dialog->Panel1), static_cast<wxWindow*>(dialog->Panel2)}) {
+    for (wxWindow* page : {static_cast<wxWindow*>(dialog->generatePage), static_cast<wxWindow*>(dialog->aboutPage)}) {
         for (wxWindow* child : page->GetChildren()) {
             auto* label = wxDynamicCast(child, wxStaticText);
             if (!label || !label->IsShown()) continue;
@@ -51,7 +51,7 @@ TEST_F(Legibility, LabelsHaveTheRoomTheirTextNeeds) {
 }
 
 TEST_F(Legibility, TextsStayInsideTheirPage) {
-    for (wxWindow* page : {static_cast<wxWindow*>(dialog->Panel1), static_cast<wxWindow*>(dialog->Panel2)}) {
+    for (wxWindow* page : {static_cast<wxWindow*>(dialog->generatePage), static_cast<wxWindow*>(dialog->aboutPage)}) {
         const wxSize room = page->GetClientSize();
         for (wxWindow* child : page->GetChildren()) {
             const wxRect box(child->GetPosition(), child->GetSize());

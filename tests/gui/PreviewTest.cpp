@@ -30,9 +30,9 @@ TEST_F(Preview, DecodesToTheComposedBytesForTrickyInputs) {
         {L"a\\b;c,d\"e:f", L"\\;,\":\\;,\":", 2},
     };
     for (const auto& c : cases) {
-        dialog->Choice1->SetSelection(c.type);
-        dialog->TextCtrl1->ChangeValue(c.ssid);
-        dialog->TextCtrl2->ChangeValue(c.password);
+        dialog->networkTypeChoice->SetSelection(c.type);
+        dialog->ssidField->ChangeValue(c.ssid);
+        dialog->passwordField->ChangeValue(c.password);
         dialog->RefreshPreview();
         const std::string expected = tavlo::EncoderBytes(tavlo::ComposeNetworkText(c.ssid, c.password, c.type));
         const wxImage shown = tavlo::test::WithWhiteSurround(PreviewImage(), 20);
@@ -42,7 +42,7 @@ TEST_F(Preview, DecodesToTheComposedBytesForTrickyInputs) {
 }
 
 TEST_F(Preview, ControlKeepsItsSizeThroughAnySequence) {
-    wxStaticBitmap* control = dialog->StaticBitmap1;
+    wxStaticBitmap* control = dialog->preview;
     const wxSize size(dialog->previewWidth, dialog->previewHeight);
     const std::string steps = "CCRCRRCCCR";
     for (char step : steps) {
@@ -59,11 +59,11 @@ TEST_F(Preview, ControlKeepsItsSizeThroughAnySequence) {
 }
 
 TEST_F(Preview, BlankFollowsTheControlsCurrentSize) {
-    dialog->StaticBitmap1->SetSize(wxSize(200, 150));
+    dialog->preview->SetSize(wxSize(200, 150));
     dialog->ClearPreview();
     EXPECT_EQ(PreviewImage().GetSize(), wxSize(200, 150));
     dialog->RefreshPreview();
-    EXPECT_EQ(dialog->StaticBitmap1->GetSize(), wxSize(dialog->previewWidth, dialog->previewHeight));
+    EXPECT_EQ(dialog->preview->GetSize(), wxSize(dialog->previewWidth, dialog->previewHeight));
 }
 
 }  // namespace

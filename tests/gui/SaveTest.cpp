@@ -101,13 +101,13 @@ protected:
 
     // Clicks Save; the file dialog answers with the path and the button, the filter as given.
     void SaveAs(const wxString& path, int filter, int answer = wxID_OK) {
-        wxTEST_DIALOG(Click(dialog->Button2), AnswerFileDialog(path, filter, answer));
+        wxTEST_DIALOG(Click(dialog->saveButton), AnswerFileDialog(path, filter, answer));
     }
 
     std::string CurrentBytes() const {
-        return tavlo::EncoderBytes(tavlo::ComposeNetworkText(dialog->TextCtrl1->GetValue(),
-                                                             dialog->TextCtrl2->GetValue(),
-                                                             dialog->Choice1->GetSelection()));
+        return tavlo::EncoderBytes(tavlo::ComposeNetworkText(dialog->ssidField->GetValue(),
+                                                             dialog->passwordField->GetValue(),
+                                                             dialog->networkTypeChoice->GetSelection()));
     }
 
     static wxString folder;
@@ -130,13 +130,13 @@ const KindRow kKinds[] = {
 };
 
 TEST_F(Save, EachSizeInEachKindDecodesToTheNetworkText) {
-    dialog->TextCtrl1->SetValue(L"咖啡店;Net");
-    dialog->TextCtrl2->SetValue(L"pa:ss\\word");
+    dialog->ssidField->SetValue(L"咖啡店;Net");
+    dialog->passwordField->SetValue(L"pa:ss\\word");
     const std::string expected = CurrentBytes();
     const tavlo::ModuleMatrix symbol = *tavlo::EncodeSymbol(expected);
     const struct { wxRadioButton* TavloDialog::*button; int size; } sizes[] = {
-        {&TavloDialog::RadioButton1, 200}, {&TavloDialog::RadioButton2, 400},
-        {&TavloDialog::RadioButton3, 800}, {&TavloDialog::RadioButton4, 1000}};
+        {&TavloDialog::size200, 200}, {&TavloDialog::size400, 400},
+        {&TavloDialog::size800, 800}, {&TavloDialog::size1000, 1000}};
     for (const auto& s : sizes) {
         ChooseSize(dialog.get()->*s.button);
         for (const KindRow& kind : kKinds) {
@@ -184,10 +184,10 @@ TEST_F(Save, CancelWritesNothing) {
 TEST_F(Save, AnAddedExtensionDoesNotReplaceAFileWithoutConsent) {
     const wxString existing = In("code.png");
     { std::ofstream(existing.fn_str()) << "keep me"; }
-    wxTEST_DIALOG(Click(dialog->Button2), AnswerFileDialog(In("code"), 0),
+    wxTEST_DIALOG(Click(dialog->saveButton), AnswerFileDialog(In("code"), 0),
                   wxExpectModal<wxMessageDialog>(wxID_NO).Describe("replace question, answered No"));
     EXPECT_EQ(ReadBytes(existing), "keep me");
-    wxTEST_DIALOG(Click(dialog->Button2), AnswerFileDialog(In("code"), 0),
+    wxTEST_DIALOG(Click(dialog->saveButton), AnswerFileDialog(In("code"), 0),
                   wxExpectModal<wxMessageDialog>(wxID_YES).Describe("replace question, answered Yes"));
     EXPECT_EQ(ReadBytes(existing).substr(0, 4), "\x89PNG");
 }
@@ -229,12 +229,12 @@ TEST_F(Save, ThePictureIsMadeFromTheInputsAtTheClick) {
         ChangeInputs(const wxString& path, TavloDialog* dialog) : AnswerFileDialog(path, 0), m_dialog(dialog) {}
     protected:
         int OnInvoked(wxFileDialog* files) const override {
-            m_dialog->TextCtrl1->ChangeValue("changed");
+            m_dialog->ssidField->ChangeValue("changed");
             return AnswerFileDialog::OnInvoked(files);
         }
         TavloDialog* m_dialog;
     };
-    wxTEST_DIALOG(Click(dialog->Button2), ChangeInputs(In("code.png"), dialog.get()));
+    wxTEST_DIALOG(Click(dialog->saveButton), ChangeInputs(In("code.png"), dialog.get()));
     EXPECT_EQ(tavlo::test::ZbarBytes(In("code.png")), atClick);
 }
 

@@ -88,7 +88,7 @@ protected:
     // One user action; returns its description for failure messages.
     std::string Act(std::mt19937& random) {
         const bool onSsid = random() % 2;
-        wxTextCtrl* field = onSsid ? dialog->TextCtrl1 : dialog->TextCtrl2;
+        wxTextCtrl* field = onSsid ? dialog->ssidField : dialog->passwordField;
         wxString& typed = onSsid ? ssidTyped : passwordTyped;
         const size_t limit = onSsid ? kSsidLimit : kPasswordLimit;
         const std::string which = onSsid ? "SSID" : "password";
@@ -120,29 +120,29 @@ protected:
                 return "type " + std::to_string(type);
             }
             case 7: case 8: {
-                wxRadioButton* sizes[] = {dialog->RadioButton1, dialog->RadioButton2, dialog->RadioButton3,
-                                          dialog->RadioButton4};
+                wxRadioButton* sizes[] = {dialog->size200, dialog->size400, dialog->size800,
+                                          dialog->size1000};
                 const int pick = random() % 4;
                 ChooseSize(sizes[pick]);
                 return "size button " + std::to_string(pick + 1);
             }
             default: {
-                dialog->Notebook1->SetSelection(1);
+                dialog->notebook->SetSelection(1);
                 ExpectAboutPage();
-                dialog->Notebook1->SetSelection(0);
+                dialog->notebook->SetSelection(0);
                 return "About page and back";
             }
         }
     }
 
     void ExpectAboutPage() {
-        EXPECT_FALSE(dialog->Button2->IsEnabled()) << "Save enabled on the About page";
+        EXPECT_FALSE(dialog->saveButton->IsEnabled()) << "Save enabled on the About page";
         ExpectOneSize();
     }
 
     void ExpectOneSize() {
-        const std::pair<wxRadioButton*, int> sizes[] = {{dialog->RadioButton1, 200}, {dialog->RadioButton2, 400},
-                                                        {dialog->RadioButton3, 800}, {dialog->RadioButton4, 1000}};
+        const std::pair<wxRadioButton*, int> sizes[] = {{dialog->size200, 200}, {dialog->size400, 400},
+                                                        {dialog->size800, 800}, {dialog->size1000, 1000}};
         int selected = 0;
         for (const auto& [button, size] : sizes) {
             if (!button->GetValue()) continue;
@@ -155,8 +155,8 @@ protected:
     // The Generate page against its inputs. `decode` also reads the preview with zxing-cpp;
     // otherwise the preview is compared pixel for pixel with the code of the inputs.
     void ExpectGeneratePage(bool decode) {
-        const wxString ssid = dialog->TextCtrl1->GetValue();
-        const wxString password = dialog->TextCtrl2->GetValue();
+        const wxString ssid = dialog->ssidField->GetValue();
+        const wxString password = dialog->passwordField->GetValue();
         EXPECT_EQ(ssid, Trimmed(ssidTyped));
         EXPECT_EQ(password, Trimmed(passwordTyped));
         const bool ssidValid = !ssid.empty();
@@ -166,9 +166,9 @@ protected:
 
         EXPECT_EQ(dialog->ssidValid, ssidValid);
         EXPECT_EQ(dialog->passwordValid, passwordValid);
-        EXPECT_EQ(dialog->StaticText4->IsShown(), !ssidValid);
-        EXPECT_EQ(dialog->StaticText5->IsShown(), !passwordValid);
-        EXPECT_EQ(dialog->Button2->IsEnabled(), ssidValid && passwordValid);
+        EXPECT_EQ(dialog->ssidMarker->IsShown(), !ssidValid);
+        EXPECT_EQ(dialog->passwordMarker->IsShown(), !passwordValid);
+        EXPECT_EQ(dialog->saveButton->IsEnabled(), ssidValid && passwordValid);
         ExpectOneSize();
 
         const wxImage preview = PreviewImage();
@@ -178,7 +178,7 @@ protected:
             return;
         }
         const std::string bytes = tavlo::EncoderBytes(
-            tavlo::ComposeNetworkText(ssid, password, dialog->Choice1->GetSelection()));
+            tavlo::ComposeNetworkText(ssid, password, dialog->networkTypeChoice->GetSelection()));
         if (decode) {
             EXPECT_EQ(tavlo::test::ZxingBytes(tavlo::test::WithWhiteSurround(preview, 20)), bytes);
             return;
@@ -198,8 +198,8 @@ TEST_F(Stress, EveryEditKeepsTheGeneratePageTrueAndTheHeapFlat) {
     ASSERT_GE(rounds, 3) << "the first round warms the caches; two more are needed to see growth";
 
     std::vector<size_t> heap;
-    ssidTyped = dialog->TextCtrl1->GetValue();
-    passwordTyped = dialog->TextCtrl2->GetValue();
+    ssidTyped = dialog->ssidField->GetValue();
+    passwordTyped = dialog->passwordField->GetValue();
     for (long round = 0; round < rounds; ++round) {
         std::mt19937 random(seed + round);
         for (long step = 0; step < edits; ++step) {
@@ -230,7 +230,7 @@ TEST_F(Stress, FieldsCannotHoldNul) {
     wxString withNul("ab");
     withNul += wxUniChar(0);
     withNul += "cd";
-    for (wxTextCtrl* field : {dialog->TextCtrl1, dialog->TextCtrl2}) {
+    for (wxTextCtrl* field : {dialog->ssidField, dialog->passwordField}) {
         field->SetValue(withNul);
         EXPECT_EQ(field->GetValue().find(wxUniChar(0)), wxString::npos) << field->GetName();
     }

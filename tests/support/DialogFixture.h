@@ -26,11 +26,11 @@ protected:
 
     // What a choice of the user raises: the selection changes, then the event.
     void ChooseType(int index) {
-        dialog->Choice1->SetSelection(index);
-        wxCommandEvent event(wxEVT_CHOICE, dialog->Choice1->GetId());
-        event.SetEventObject(dialog->Choice1);
+        dialog->networkTypeChoice->SetSelection(index);
+        wxCommandEvent event(wxEVT_CHOICE, dialog->networkTypeChoice->GetId());
+        event.SetEventObject(dialog->networkTypeChoice);
         event.SetInt(index);
-        dialog->Choice1->HandleWindowEvent(event);
+        dialog->networkTypeChoice->HandleWindowEvent(event);
     }
     void ChooseSize(wxRadioButton* button) {
         button->SetValue(true);
@@ -46,7 +46,7 @@ protected:
     }
 
     // The picture the preview control holds now.
-    wxImage PreviewImage() const { return dialog->StaticBitmap1->GetBitmap().ConvertToImage(); }
+    wxImage PreviewImage() const { return dialog->preview->GetBitmap().ConvertToImage(); }
 
     std::unique_ptr<TavloDialog> dialog;
 };
