@@ -4,15 +4,12 @@
 #include <algorithm>
 
 #include <wx/font.h>
-#include <wx/intl.h>
 #include <wx/string.h>
 #include <wx/window.h>
 
-namespace tavlo {
+#include "qr/Translation.h"
 
-// A user-visible text through the translation lookup. The texts are wide literals: the program
-// runs in the C locale, where a narrow UTF-8 literal would convert to an empty string.
-inline wxString Tr(const wchar_t* text) { return wxGetTranslation(wxString(text)); }
+namespace tavlo {
 
 // The dialog's label font: 9 pt, swiss family, bold; the face left to the family unless given.
 inline wxFont LabelFont(const wxString& face = wxEmptyString) {

@@ -11,6 +11,7 @@
 #endif
 
 #include "dialog/TavloDialog.h"
+#include "qr/Translation.h"
 #include "qr/ModuleMatrix.h"
 #include "qr/NetworkText.h"
 #include "qr/PictureFile.h"
@@ -65,7 +66,7 @@ void TavloDialog::OnSave(wxCommandEvent& WXUNUSED(event)) {
         tavlo::ComposeNetworkText(ssidField->GetValue(), passwordField->GetValue(), networkTypeChoice->GetSelection());
     const std::optional<tavlo::ModuleMatrix> symbol = tavlo::EncodeSymbol(tavlo::EncoderBytes(text));
     if (!symbol) {
-        wxLogError("Could not make the QR code (out of memory); nothing was saved.");
+        wxLogError("%s", tavlo::Tr(L"无法生成二维码（内存不足），未保存任何文件。"));
         return;
     }
     SaveUnderChosenName(tavlo::MakeSavedPicture(*symbol, saveSize));

@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #endif
 
+#include "qr/Translation.h"
+
 namespace tavlo {
 namespace {
 
@@ -73,7 +75,7 @@ bool WritePictureFile(const wxImage& picture, const wxString& path, PictureKind 
     {
         wxLogNull quiet;  // the handler's own complaint is replaced by one that names the file
         if (!picture.SaveFile(encoded, ToolkitType(kind))) {
-            wxLogError("Could not encode the picture for \"%s\".", path);
+            wxLogError("%s", wxString::Format(Tr(L"无法生成“%s”的图片数据，未写入任何文件。"), path));
             return false;
         }
     }
@@ -85,7 +87,7 @@ bool WritePictureFile(const wxImage& picture, const wxString& path, PictureKind 
     const wxString temporary =
         wxFileName::CreateTempFileName(target.GetPathWithSep() + "." + target.GetName() + "-", &file);
     if (temporary.empty()) {
-        wxLogError("Could not write \"%s\": cannot create a file in \"%s\".", path, target.GetPath());
+        wxLogError("%s", wxString::Format(Tr(L"无法写入“%s”：无法在文件夹“%s”中创建文件。"), path, target.GetPath()));
         return false;
     }
     // A full disk shows in the write or, at the latest, in the close. No fsync: replacing by
@@ -93,7 +95,7 @@ bool WritePictureFile(const wxImage& picture, const wxString& path, PictureKind 
     const bool written = file.Write(bytes, size) == size && file.Close();
     if (written) GiveUsualMode(temporary, path);
     if (!written || !wxRenameFile(temporary, path, true)) {
-        wxLogError("Could not write \"%s\"; no file was changed.", path);
+        wxLogError("%s", wxString::Format(Tr(L"无法写入“%s”，没有任何文件被更改。"), path));
         wxRemoveFile(temporary);
         return false;
     }

@@ -31,8 +31,9 @@ public:
     std::vector<wxString> errors;
 
 protected:
-    void DoLogTextAtLevel(wxLogLevel level, const wxString& text) override {
-        if (level <= wxLOG_Error) errors.push_back(text);
+    // The record, not the text: the message as the program wrote it, without time and level.
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
+        if (level <= wxLOG_Error) errors.push_back(message);
     }
 };
 
@@ -49,6 +50,21 @@ std::vector<wxString> FilesIn(const wxString& folder) {
         names.push_back(name);
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// A message of a Chinese program: in Chinese apart from the paths it names, and naming each of them.
+void ExpectChineseNaming(const wxString& message, const std::vector<wxString>& paths) {
+    wxString rest = message;
+    for (const wxString& path : paths) {
+        EXPECT_NE(message.Find(path), wxNOT_FOUND) << message << " does not name " << path;
+        rest.Replace(path, wxEmptyString);
+    }
+    bool chinese = false;
+    for (const wxUniChar c : rest) {
+        EXPECT_FALSE((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) << "English left in: " << rest;
+        if (c.GetValue() >= 0x4E00 && c.GetValue() <= 0x9FFF) chinese = true;
+    }
+    EXPECT_TRUE(chinese) << rest;
 }
 
 // Answers the file dialog as a user would: a path typed, a button pressed. GTK's chooser takes
@@ -209,7 +225,7 @@ TEST_F(Save, AFailedWriteKeepsTheOldFileAndSaysSo) {
     EXPECT_EQ(ReadBytes(existing), "the old picture");
     EXPECT_EQ(FilesIn(folder), std::vector<wxString>{"code.png"});  // no partial file left
     ASSERT_FALSE(log.errors.empty());
-    EXPECT_NE(log.errors.back().Find("code.png"), wxNOT_FOUND) << log.errors.back();
+    ExpectChineseNaming(log.errors.back(), {existing});
 }
 
 // GTK's chooser itself refuses a folder that does not exist; the writer must report it too.
@@ -218,7 +234,8 @@ TEST_F(Save, AMissingFolderIsReportedNotIgnored) {
     EXPECT_FALSE(tavlo::WritePictureFile(tavlo::MakeSavedPicture(symbol, 200), In(L"不在/code.png"),
                                          tavlo::PictureKind::Png));
     EXPECT_FALSE(wxDirExists(In(L"不在")));
-    EXPECT_FALSE(log.errors.empty());
+    ASSERT_FALSE(log.errors.empty());
+    ExpectChineseNaming(log.errors.back(), {In(L"不在/code.png"), In(L"不在")});
 }
 
 TEST_F(Save, ThePictureIsMadeFromTheInputsAtTheClick) {
