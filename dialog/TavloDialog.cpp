@@ -14,6 +14,7 @@
 
 #include "dialog/CompactControls.h"
 #include "dialog/DialogText.h"
+#include "dialog/TabOrder.h"
 #include "resources/AppIcon.h"
 
 using tavlo::LabelFont;
@@ -140,6 +141,7 @@ TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
                            wxDefaultValidator, "ID_BUTTON2");
 
     BindHandlers();
+    tavlo::FollowReadingOrder(*this);
 
     // The port has no icon resources; the icon layer gives out "aaaa" in all four sizes and the
     // window manager picks the one it needs.

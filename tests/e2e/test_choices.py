@@ -17,16 +17,17 @@ class Choices(E2ETest):
     def test_keyboard_walks_fields_in_tab_order_and_chooses_type_and_size(self):
         app = self.launch()
         app.focus_field(SSID_FIELD, select_all=False)
+        # Tab goes the way the page reads: the type first, below the SSID.
+        app.key("Tab")
+        for key, kind in (("Up", "WEP"), ("Down", "WPA"), ("Down", "nopass")):
+            app.key(key)
+            app.wait_preview_text(network_text("youSSID", "myNetSecret", kind), f"key-{kind}")
         app.key("Tab")
         wait_until(lambda: app.field_focused(PASSWORD_FIELD), "Tab to reach the password field")
         # Tab selects the whole text; End keeps it.
         app.key("End")
         app.type("!")
-        app.wait_preview_text(network_text("youSSID", "myNetSecret!"), "tab-to-password")
-        app.key("Tab")
-        for key, kind in (("Up", "WEP"), ("Down", "WPA"), ("Down", "nopass")):
-            app.key(key)
-            app.wait_preview_text(network_text("youSSID", "myNetSecret!", kind), f"key-{kind}")
+        app.wait_preview_text(network_text("youSSID", "myNetSecret!", "nopass"), "tab-to-password")
         # The size buttons come next; arrows move the choice the way they point.
         app.key("Tab")
         for key, size in (("Right", 400), ("Down", 1000), ("Left", 800), ("Up", 200)):

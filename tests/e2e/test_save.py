@@ -15,7 +15,7 @@ class Saving(E2ETest):
             x, y = SIZE_RADIOS[size]
             app.click_page(x + 9, y + 10)
         elif how == "keyboard":
-            # From the SSID, Tab passes the password and the type and lands on 200*200.
+            # From the SSID, Tab passes the type and the password and lands on 200*200.
             app.focus_field(SSID_FIELD, select_all=False)
             app.key("Tab", "Tab", "Tab", {200: "space", 400: "Right", 800: "Down", 1000: "Right Down"}[size])
         wait_until(lambda: app.selected_size() == size, f"{size}*{size} to be selected")

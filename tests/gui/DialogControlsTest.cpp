@@ -126,13 +126,16 @@ TEST_F(DialogControls, EveryControlAsTabled) {
         EXPECT_EQ(control->IsShown(), row.shown);
         EXPECT_TRUE(control->IsEnabled());
 
+#ifndef __WXGTK__
         // Keyboard order follows creation order: each control comes after the one created
-        // before it under the same parent.
+        // before it under the same parent. On GTK it follows the reading order instead, which
+        // KeyboardOrderTest walks with the Tab key.
         const wxWindowList& siblings = control->GetParent()->GetChildren();
         for (wxWindow* before : created) {
             if (before->GetParent() != control->GetParent()) continue;
             EXPECT_LT(siblings.IndexOf(before), siblings.IndexOf(control)) << before->GetName();
         }
+#endif
         created.push_back(control);
     }
 }

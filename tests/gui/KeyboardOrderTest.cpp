@@ -1,0 +1,103 @@
+// Where Tab and Shift+Tab take the focus: the key events go through GTK's event dispatch to the
+// window, as the X server's would, so that both the toolkit's and GTK's handling take part.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+#include <wx/app.h>
+
+#include "tests/support/DialogFixture.h"
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
+namespace {
+
+using tavlo::test::DialogFixture;
+
+class KeyboardOrder : public DialogFixture {
+protected:
+#ifdef __WXGTK__
+    // The control that holds the focus, by its window name; the choice's focus sits on a
+    // button inside it, the notebook's on its tabs.
+    std::string Focused() {
+        GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog->GetHandle()));
+        if (!focus) return "(none)";
+        for (wxWindow* control : {static_cast<wxWindow*>(dialog->ssidField), static_cast<wxWindow*>(dialog->passwordField),
+                                  static_cast<wxWindow*>(dialog->networkTypeChoice), static_cast<wxWindow*>(dialog->size200),
+                                  static_cast<wxWindow*>(dialog->size400), static_cast<wxWindow*>(dialog->size800),
+                                  static_cast<wxWindow*>(dialog->size1000), static_cast<wxWindow*>(dialog->saveButton),
+                                  static_cast<wxWindow*>(dialog->exitButton)}) {
+            GtkWidget* handle = control->GetHandle();
+            if (focus == handle || gtk_widget_is_ancestor(focus, handle)) return control->GetName().ToStdString();
+        }
+        if (focus == dialog->notebook->GetHandle()) return "ID_NOTEBOOK1";
+        return G_OBJECT_TYPE_NAME(focus);
+    }
+    void PressTab(bool shift) {
+        GdkWindow* window = gtk_widget_get_window(dialog->GetHandle());
+        GdkDisplay* display = gdk_window_get_display(window);
+        GdkKeymapKey* keys = nullptr;
+        gint count = 0;
+        gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), GDK_KEY_Tab, &keys, &count);
+        for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+            GdkEvent* event = gdk_event_new(type);
+            event->key.window = GDK_WINDOW(g_object_ref(window));
+            event->key.send_event = TRUE;
+            event->key.time = GDK_CURRENT_TIME;
+            event->key.state = shift ? GDK_SHIFT_MASK : 0;
+            event->key.keyval = shift ? GDK_KEY_ISO_Left_Tab : GDK_KEY_Tab;
+            event->key.hardware_keycode = count > 0 ? keys[0].keycode : 23;
+            gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+            gtk_main_do_event(event);
+            gdk_event_free(event);
+        }
+        g_free(keys);
+        wxTheApp->Yield();
+    }
+    std::vector<std::string> Walk(GtkDirectionType direction, size_t steps) {
+        std::vector<std::string> seen;
+        for (size_t i = 0; i < steps; ++i) {
+            PressTab(direction == GTK_DIR_TAB_BACKWARD);
+            seen.push_back(Focused());
+        }
+        return seen;
+    }
+#endif
+    void SetUp() override {
+        DialogFixture::SetUp();
+        wxTheApp->Yield();  // the toolkit's idle work is done, as before the user's first key
+    }
+};
+
+#ifdef __WXGTK__
+TEST_F(KeyboardOrder, TabFollowsTheReadingOrderOfThePage) {
+    struct Row {
+        const char* name;
+        wxRadioButton* TavloDialog::*size;  // the size chosen first
+        GtkDirectionType direction;
+        std::vector<std::string> expected;  // from the SSID field on
+    };
+    const Row rows[] = {
+        {"forward", &TavloDialog::size200, GTK_DIR_TAB_FORWARD,
+         {"ID_CHOICE1", "ID_TEXTCTRL2", "ID_RADIOBUTTON1", "ID_BUTTON2", "ID_BUTTON1", "ID_NOTEBOOK1",
+          "ID_TEXTCTRL1"}},
+        // Into the group of sizes at the one selected, wherever it stands.
+        {"forward, 1000 selected", &TavloDialog::size1000, GTK_DIR_TAB_FORWARD,
+         {"ID_CHOICE1", "ID_TEXTCTRL2", "ID_RADIOBUTTON4", "ID_BUTTON2"}},
+        {"backward", &TavloDialog::size800, GTK_DIR_TAB_BACKWARD,
+         {"ID_NOTEBOOK1", "ID_BUTTON1", "ID_BUTTON2", "ID_RADIOBUTTON3", "ID_TEXTCTRL2", "ID_CHOICE1",
+          "ID_TEXTCTRL1"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ChooseSize(dialog.get()->*row.size);
+        dialog->ssidField->SetFocus();
+        ASSERT_EQ(Focused(), "ID_TEXTCTRL1");
+        EXPECT_EQ(Walk(row.direction, row.expected.size()), row.expected);
+    }
+}
+#endif
+
+}  // namespace
