@@ -15,6 +15,7 @@
 #include "dialog/CompactControls.h"
 #include "dialog/DialogText.h"
 #include "dialog/TabOrder.h"
+#include "dialog/ThemeColours.h"
 #include "resources/AppIcon.h"
 
 using tavlo::LabelFont;
@@ -142,6 +143,7 @@ TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
 
     BindHandlers();
     tavlo::FollowReadingOrder(*this);
+    tavlo::FollowDarkTheme(*this);
 
     // The port has no icon resources; the icon layer gives out "aaaa" in all four sizes and the
     // window manager picks the one it needs.

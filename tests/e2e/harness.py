@@ -310,7 +310,7 @@ class Tavlo:
     """One run of the program with its own home and runtime folder, started from a folder of
     its own (which the file dialog opens in)."""
 
-    def __init__(self, xs, sandbox, runtime_dir=True, artifacts=None):
+    def __init__(self, xs, sandbox, runtime_dir=True, artifacts=None, environment=None):
         self.xs = xs
         self.sandbox = Path(sandbox)
         self.home = self.sandbox / "home"
@@ -329,6 +329,7 @@ class Tavlo:
                         GSETTINGS_BACKEND="memory")
         if runtime_dir:
             self.env["XDG_RUNTIME_DIR"] = str(self.runtime)
+        self.env.update(environment or {})
         self.artifacts = artifacts
         self.process = None
         self.window = None
