@@ -6,6 +6,8 @@
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
 
+#include "dialog/Accessibility.h"
+#include "dialog/DialogText.h"
 #include "dialog/TavloDialog.h"
 #include "qr/ModuleMatrix.h"
 #include "qr/NetworkText.h"
@@ -25,9 +27,11 @@ void TavloDialog::RefreshPreview() {
     preview->SetBitmap(wxBitmap(tavlo::MakePreviewPicture(*symbol)));
     // Setting a bitmap makes the control take the bitmap's size on some ports; put it back.
     preview->SetInitialSize(previewSize);
+    tavlo::SetAccessibleName(preview, wxString::Format(tavlo::Tr(L"WiFi 二维码：网络“%s”"), ssidField->GetValue()));
 }
 
 void TavloDialog::ClearPreview() {
     const wxSize size = preview->GetSize();
     preview->SetBitmap(wxBitmap(tavlo::WhitePicture(std::max(1, size.GetWidth()), std::max(1, size.GetHeight()))));
+    tavlo::SetAccessibleName(preview, tavlo::Tr(L"没有二维码：SSID 或密码无效"));
 }

@@ -12,6 +12,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialog/Accessibility.h"
 #include "dialog/CompactControls.h"
 #include "dialog/DialogText.h"
 #include "dialog/TabOrder.h"
@@ -144,6 +145,7 @@ TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
     BindHandlers();
     tavlo::FollowReadingOrder(*this);
     tavlo::FollowDarkTheme(*this);
+    tavlo::DescribeForScreenReaders(*this);
 
     // The port has no icon resources; the icon layer gives out "aaaa" in all four sizes and the
     // window manager picks the one it needs.

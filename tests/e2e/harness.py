@@ -329,7 +329,11 @@ class Tavlo:
                         GSETTINGS_BACKEND="memory")
         if runtime_dir:
             self.env["XDG_RUNTIME_DIR"] = str(self.runtime)
-        self.env.update(environment or {})
+        for name, value in (environment or {}).items():  # None takes a variable away
+            if value is None:
+                self.env.pop(name, None)
+            else:
+                self.env[name] = value
         self.artifacts = artifacts
         self.process = None
         self.window = None

@@ -1,0 +1,149 @@
+"""What a screen reader learns through AT-SPI: the program started with GTK's accessibility
+bridge on, under a D-Bus session of the test's own, its tree read as Orca reads it."""
+
+import os
+import subprocess
+
+from harness import PASSWORD_FIELD, SSID_FIELD, WAIT, E2ETest, main, network_text, wait_until
+
+try:
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+except (ImportError, ValueError) as error:  # the interpreter has no PyGObject
+    raise SystemExit(f"AT-SPI needs PyGObject and gir1.2-atspi-2.0 (scripts/install-deps.sh): {error}")
+
+NO_CODE = "没有二维码：SSID 或密码无效"
+SSID_REASON = "SSID 不能为空"
+PASSWORD_REASON = "密码至少需要 8 个字符"
+
+
+def code_of(ssid):
+    return f"WiFi 二维码：网络“{ssid}”"
+
+
+def fresh(node):
+    # Read from the program, not from what this side kept of earlier answers.
+    node.clear_cache()
+    return node
+
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def states(node):
+    return {state.value_nick for state in fresh(node).get_state_set().get_states()}
+
+
+def related(node, kind):
+    """Names of the targets of node's relations of the kind ("labelled-by", ...)."""
+    names = []
+    for relation in fresh(node).get_relation_set():
+        if relation.get_relation_type().value_nick == kind:
+            names += [relation.get_target(i).get_name() for i in range(relation.get_n_targets())]
+    return names
+
+
+class ScreenReader(E2ETest):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        # The accessibility bus is started on demand by the session bus; this one is the test's.
+        cls.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                   env=dict(cls.xs.env, HOME=str(cls.workdir)))
+        cls.bus_address = cls.bus.stdout.readline().decode().strip()
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = cls.bus_address
+        os.environ["DISPLAY"] = cls.xs.display
+        Atspi.init()
+
+    @classmethod
+    def tearDownClass(cls):
+        Atspi.exit()
+        cls.bus.terminate()
+        cls.bus.wait(WAIT)
+        super().tearDownClass()
+
+    def launch_read(self):
+        app = self.launch(environment={"NO_AT_BRIDGE": None, "DBUS_SESSION_BUS_ADDRESS": self.bus_address})
+        desktop = Atspi.get_desktop(0)
+
+        def registered():
+            for i in range(fresh(desktop).get_child_count()):
+                child = desktop.get_child_at_index(i)
+                if child is not None and child.get_process_id() == app.process.pid:
+                    return child
+            return None
+        return app, wait_until(registered, "the program to show on the accessibility bus")
+
+    def find(self, root, role, name=None):
+        found = [node for node in walk(root) if node.get_role_name() == role
+                 and (name is None or node.get_name() == name)]
+        self.assertTrue(found, f"no {role} named {name!r}")
+        return found
+
+    def test_fields_are_named_by_their_labels_and_say_why_input_is_refused(self):
+        app, root = self.launch_read()
+        ssid, password = self.find(root, "text")
+        choice, = self.find(root, "combo box")
+        preview, = self.find(root, "icon", code_of("youSSID"))
+        markers = self.find(root, "label", "输入有误")
+        self.assertEqual([m.get_description() for m in markers], [SSID_REASON, PASSWORD_REASON])
+        ssid_marker, password_marker = markers
+
+        # Each field and the choice named by its own label, and the label naming it back.
+        for control, label in ((ssid, "SSID:"), (password, "密码:"), (choice, "网络类型:")):
+            with self.subTest(label=label):
+                self.assertEqual(control.get_name(), label)
+                self.assertEqual(related(control, "labelled-by"), [label])
+                label_node, = self.find(root, "label", label)
+                self.assertEqual(related(label_node, "label-for"), [label])
+        for field, marker in ((ssid, ssid_marker), (password, password_marker)):
+            self.assertEqual(related(field, "described-by"), ["输入有误"])
+            self.assertEqual(related(marker, "description-for"), [field.get_name()])
+
+        def expect(ssid_invalid, password_invalid, preview_name, label):
+            """Waits for the program to report the state, then checks each part of it."""
+            def reported():
+                return (("invalid-entry" in states(ssid)) == ssid_invalid
+                        and ("invalid-entry" in states(password)) == password_invalid
+                        and fresh(preview).get_name() == preview_name)
+            try:
+                wait_until(reported, f"the state after {label}")
+            except AssertionError:
+                pass  # the checks below say what differs
+            with self.subTest(after=label):
+                for field, marker, invalid, reason in ((ssid, ssid_marker, ssid_invalid, SSID_REASON),
+                                                       (password, password_marker, password_invalid, PASSWORD_REASON)):
+                    self.assertEqual("invalid-entry" in states(field), invalid, field.get_name())
+                    self.assertEqual(fresh(field).get_description(), reason if invalid else "", field.get_name())
+                    self.assertEqual("showing" in states(marker), invalid, f"marker of {field.get_name()}")
+                self.assertEqual(fresh(preview).get_name(), preview_name)
+
+        expect(False, False, code_of("youSSID"), "the start")
+
+        app.focus_field(SSID_FIELD)
+        app.type_visibly("BackSpace", SSID_FIELD, keys=True)
+        expect(True, False, NO_CODE, "emptying the SSID")
+
+        app.focus_field(PASSWORD_FIELD)
+        app.type_visibly("short", PASSWORD_FIELD)
+        expect(True, True, NO_CODE, "a password of 5 characters")
+
+        app.focus_field(SSID_FIELD)
+        app.type_visibly("家里的网络", SSID_FIELD)
+        expect(False, True, NO_CODE, "an SSID again")
+
+        app.focus_field(PASSWORD_FIELD)
+        app.type_visibly("longenough1", PASSWORD_FIELD)
+        app.wait_preview_text(network_text("家里的网络", "longenough1"), "valid-again")
+        expect(False, False, code_of("家里的网络"), "a password of 11 characters")
+
+
+if __name__ == "__main__":
+    main()
