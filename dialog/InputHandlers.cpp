@@ -6,6 +6,7 @@
 #include <wx/artprov.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
 #include <wx/statbmp.h>
@@ -63,16 +64,16 @@ void TavloDialog::MarkPasswordInvalid() {
     saveButton->Enable(false);
 }
 
-void TavloDialog::ShowSsidMarker(bool show, bool enableSave) {
-    ssidMarker->Show(show);
-    saveButton->Enable(enableSave);
+void TavloDialog::MarkSsidInvalid() {
+    ssidValid = false;
+    ClearPreview();
+    ssidMarker->Show(true);
+    saveButton->Enable(false);
 }
 
 void TavloDialog::OnSsidText(wxCommandEvent& WXUNUSED(event)) {
     if (ssidField->IsEmpty()) {
-        ssidValid = false;
-        ClearPreview();
-        ShowSsidMarker(true, false);
+        MarkSsidInvalid();
         return;
     }
     if (ReplaceWithTrimmed(ssidField)) return;
@@ -80,7 +81,7 @@ void TavloDialog::OnSsidText(wxCommandEvent& WXUNUSED(event)) {
     ssidValid = true;
     if (passwordValid) {
         RefreshPreview();
-        ShowSsidMarker(false, true);
+        saveButton->Enable(true);
     }
 }
 
@@ -102,10 +103,13 @@ void TavloDialog::OnPasswordText(wxCommandEvent& WXUNUSED(event)) {
     }
 }
 
+bool TavloDialog::InputsAcceptable() const {
+    return !ssidField->IsEmpty() && tavlo::IsLongEnoughPassword(passwordField->GetValue()) && ssidValid &&
+           passwordValid;
+}
+
 void TavloDialog::OnNetworkTypeSelect(wxCommandEvent& WXUNUSED(event)) {
-    const wxString ssid = ssidField->GetValue();
-    const wxString password = passwordField->GetValue();
-    if (!ssid.empty() && tavlo::IsLongEnoughPassword(password) && ssidValid && passwordValid) RefreshPreview();
+    if (InputsAcceptable()) RefreshPreview();
 }
 
 void TavloDialog::SelectSize(wxRadioButton* own, int size) {
@@ -124,13 +128,9 @@ void TavloDialog::OnSize800Select(wxCommandEvent& WXUNUSED(event)) { SelectSize(
 void TavloDialog::OnSize1000Select(wxCommandEvent& WXUNUSED(event)) { SelectSize(size1000, 1000); }
 
 void TavloDialog::OnPageChanged(wxNotebookEvent& WXUNUSED(event)) {
-    const wxString ssid = ssidField->GetValue();
-    const wxString password = passwordField->GetValue();
-    const int page = notebook->GetSelection();
-    if (page == 0 && !ssid.empty() && tavlo::IsLongEnoughPassword(password) && ssidValid && passwordValid) {
-        saveButton->Enable(true);
-    }
-    if (page == 1) {
+    const wxWindow* page = notebook->GetCurrentPage();
+    if (page == generatePage && InputsAcceptable()) saveButton->Enable(true);
+    if (page == aboutPage) {
         saveButton->Enable(false);
         ShowToolkitVersion();
         aboutPicture->SetIcon(

@@ -122,8 +122,11 @@ private:
     void BuildAboutPage();
     void ShowToolkitVersion();
     void BindHandlers();
+    // A field's input is not acceptable: its flag down, its marker shown, no preview, no Save.
+    void MarkSsidInvalid();
     void MarkPasswordInvalid();
-    void ShowSsidMarker(bool show, bool enableSave);
+    // Both fields hold what the flags say and what the rules accept, read from the controls now.
+    bool InputsAcceptable() const;
     void SelectSize(wxRadioButton* own, int size);
     bool SaveUnderChosenName(const wxImage& picture);
 
