@@ -55,7 +55,7 @@ package: build
 	@echo "Debian package: $$(ls -t $(BUILD_DIR)/tavlo_*.deb | head -n1)"
 
 bench: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target tavlo_bench tavlo tavlo_bare_dialog
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target tavlo_bench tavlo tavlo_bare_dialog tavlo_same_controls
 	scripts/run-bench.sh $(BUILD_DIR)
 
 clean:

@@ -1,11 +1,17 @@
 #!/usr/bin/env python3
-"""Start-up of tavlo against a bare wxWidgets dialog, measured side by side in one run.
+"""Start-up of tavlo against two floors, measured side by side in one run.
+
+The empty dialog (tavlo_bare_dialog) is the toolkit's floor: one dialog of the program's size
+and style. The same-controls dialog (tavlo_same_controls) is the widgets' floor: the same
+controls, texts, places and fonts with none of tavlo's own start-up work. tavlo is held to
+the second; the first shows what the widgets themselves cost.
 
 For each start: the time from just before the exec to the window manager mapping the window's
 frame (read from the X server's MapNotify, not by polling), and the peak resident memory
-(VmHWM) once the process has gone idle after its window showed. Both programs take turns on
+(VmHWM) once the process has gone idle after its window showed. The programs take turns on
 one private Xvfb with openbox, each start with a fresh home and runtime folder; the medians
-are compared.
+are compared. The load average before and after is printed, since the timings mean little on
+a busy machine without it.
 
 Usage: measure_startup.py [--build DIR] [--runs N] [--program LABEL=PATH ...]
 """
@@ -24,7 +30,7 @@ import tempfile
 import time
 from pathlib import Path
 
-GOAL = 1.3  # tavlo may take this many times the floor, in time and in memory
+GOAL = 1.10  # tavlo may take this many times the same-controls floor, in time and in memory
 
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
@@ -154,28 +160,34 @@ def start_once(screen, watch, program, work):
         shutil.rmtree(home, ignore_errors=True)
 
 
+def load_average():
+    return " ".join(Path("/proc/loadavg").read_text().split()[:3])
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
-    parser.add_argument("--build", default="build", help="build folder holding tavlo and tavlo_bare_dialog")
+    parser.add_argument("--build", default="build", help="build folder holding tavlo and both floors")
     parser.add_argument("--runs", type=int, default=11, help="measured starts of each program")
     parser.add_argument("--program", action="append", default=[], metavar="LABEL=PATH",
                         help="a further program to measure alongside (e.g. a variant build)")
     options = parser.parse_args()
 
     build = Path(options.build).resolve()
-    floor = ("bare dialog", build / "tavlo_bare_dialog")
-    programs = [("tavlo", build / "tavlo"), floor]
+    empty = ("empty dialog", build / "tavlo_bare_dialog")
+    floor = ("same controls", build / "tavlo_same_controls")
+    programs = [("tavlo", build / "tavlo"), floor, empty]
     programs += [tuple(p.split("=", 1)) for p in options.program]
     for label, path in programs:
         if not os.access(path, os.X_OK):
-            sys.exit(f"no program {label} at {path}: build the targets tavlo and tavlo_bare_dialog first")
+            sys.exit(f"no program {label} at {path}: build tavlo, tavlo_same_controls and tavlo_bare_dialog first")
 
+    load_before = load_average()
     work = Path(tempfile.mkdtemp(prefix="tavlo-startup-"))
     screen = Screen(work)
     watch = MapWatch(screen.display)
     results = {label: ([], []) for label, _ in programs}
     try:
-        # One start of each first, not counted: it fills the file cache for both alike.
+        # One start of each first, not counted: it fills the file cache for all alike.
         for _, path in programs:
             start_once(screen, watch, str(path), work)
         # Turns, so that whatever else the machine does weighs on every program alike.
@@ -189,19 +201,26 @@ def main():
         screen.close()
         shutil.rmtree(work, ignore_errors=True)
 
-    base_time = statistics.median(results[floor[0]][0])
-    base_rss = statistics.median(results[floor[0]][1])
-    print(f"\nStart-up, {options.runs} starts each (median, min-max), exec to window mapped, peak RSS:")
-    print(f"{'program':<14}{'time ms':>10}{'min-max':>16}{'x floor':>9}{'peak RSS MiB':>15}{'min-max':>14}{'x floor':>9}")
+    def medians(label):
+        times, rss = results[label]
+        return statistics.median(times), statistics.median(rss)
+
+    empty_time, empty_rss = medians(empty[0])
+    floor_time, floor_rss = medians(floor[0])
+    print(f"\nStart-up, {options.runs} starts each in turns (median, min-max), exec to window mapped, peak RSS;"
+          f" load average {load_before} before, {load_average()} after:")
+    print(f"{'program':<15}{'time ms':>9}{'min-max':>15}{'x empty':>8}{'x floor':>8}"
+          f"{'RSS MiB':>9}{'min-max':>13}{'x empty':>8}{'x floor':>8}")
     for label, _ in programs:
         times, rss = results[label]
-        t, m = statistics.median(times), statistics.median(rss)
-        print(f"{label:<14}{t:>10.1f}{min(times):>8.1f}-{max(times):<7.1f}{t / base_time:>9.2f}"
-              f"{m:>15.1f}{min(rss):>7.1f}-{max(rss):<6.1f}{m / base_rss:>9.2f}")
-    t = statistics.median(results["tavlo"][0]) / base_time
-    m = statistics.median(results["tavlo"][1]) / base_rss
+        t, m = medians(label)
+        print(f"{label:<15}{t:>9.1f}{min(times):>7.1f}-{max(times):<7.1f}{t / empty_time:>8.2f}{t / floor_time:>8.2f}"
+              f"{m:>9.1f}{min(rss):>6.1f}-{max(rss):<6.1f}{m / empty_rss:>8.2f}{m / floor_rss:>8.2f}")
+    t, m = medians("tavlo")
+    t, m = t / floor_time, m / floor_rss
     verdict = "within" if t <= GOAL and m <= GOAL else "NOT within"
-    print(f"goal: tavlo within {GOAL}x of the bare dialog on both: {verdict} (time {t:.2f}x, memory {m:.2f}x)")
+    print(f"goal: tavlo within {GOAL:.2f}x of the same-controls floor on both: {verdict}"
+          f" (time {t:.2f}x, memory {m:.2f}x)")
 
 
 if __name__ == "__main__":
