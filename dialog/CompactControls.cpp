@@ -21,6 +21,8 @@ constexpr const char kCompactCss[] =
     // "No encryption" is wider than the 100 pixels the choice has at the theme's font size.
     "combobox#tavlo-compact cellview { font-size: 88%; }\n";
 
+}  // namespace
+
 void InstallCompactStyle() {
     static bool installed = false;
     if (installed) return;
@@ -32,14 +34,13 @@ void InstallCompactStyle() {
     installed = true;
 }
 
-}  // namespace
-
 void MakeCompact(wxWindow* control) {
     InstallCompactStyle();
     gtk_widget_set_name(control->GetHandle(), kCompactName);
 }
 #else
 void MakeCompact(wxWindow*) {}
+void InstallCompactStyle() {}
 #endif
 
 }  // namespace tavlo

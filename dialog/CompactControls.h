@@ -10,4 +10,8 @@ namespace tavlo {
 // given. Does nothing on other ports.
 void MakeCompact(wxWindow* control);
 
+// Puts the compact style in place ahead of MakeCompact. Called before any control exists,
+// it restyles nothing: added later, the style makes GTK look every existing widget over again.
+void InstallCompactStyle();
+
 }  // namespace tavlo

@@ -65,6 +65,7 @@ TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
     Create(parent, wxID_ANY, Tr(tavlo::kTitle), wxDefaultPosition, wxDefaultSize,
            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX, "wxID_ANY");
     SetClientSize(wxSize(538, 340));
+    tavlo::InstallCompactStyle();
 
     exitButton = new wxButton(this, ID_BUTTON1, Tr(L"退出"), wxPoint(448, 305), wxDefaultSize, 0,
                            wxDefaultValidator, "ID_BUTTON1");
