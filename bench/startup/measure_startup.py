@@ -9,8 +9,8 @@ the second; the first shows what the widgets themselves cost.
 For each start: the time from just before the exec to the window manager mapping the window's
 frame (read from the X server's MapNotify, not by polling), and the peak resident memory
 (VmHWM) once the process has gone idle after its window showed. The programs take turns on
-one private Xvfb with openbox, each start with a fresh home and runtime folder; the medians
-are compared. The load average before and after is printed, since the timings mean little on
+one private Xvfb with openbox, each start with a fresh home and runtime folder (the latter on
+a tmpfs, as in a login session); the medians are compared. The load average before and after is printed, since the timings mean little on
 a busy machine without it.
 
 Usage: measure_startup.py [--build DIR] [--runs N] [--program LABEL=PATH ...]
@@ -31,6 +31,9 @@ import time
 from pathlib import Path
 
 GOAL = 1.10  # tavlo may take this many times the same-controls floor, in time and in memory
+
+# Where the runtime folders go: a tmpfs like the session's own, when the machine has one.
+RUNTIME_ROOT = "/dev/shm" if os.path.isdir("/dev/shm") and os.access("/dev/shm", os.W_OK) else None
 
 MAP_NOTIFY = 19
 SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
@@ -130,8 +133,11 @@ def peak_rss_kib(pid):
 def start_once(screen, watch, program, work):
     """(seconds to the window's map, peak RSS in KiB) of one start of program."""
     home = Path(tempfile.mkdtemp(dir=work))
-    (home / "run").mkdir(mode=0o700)
-    env = dict(screen.env, HOME=str(home), XDG_RUNTIME_DIR=str(home / "run"), LANG="C.UTF-8",
+    # A login session's runtime folder is a tmpfs (/run/user/<uid>). tavlo's lock file lives
+    # there and the toolkit syncs it to disk: on a disk-backed folder that sync waits for the
+    # file system's journal, as long as whatever else writes to the disk makes it.
+    runtime = Path(tempfile.mkdtemp(dir=RUNTIME_ROOT))
+    env = dict(screen.env, HOME=str(home), XDG_RUNTIME_DIR=str(runtime), LANG="C.UTF-8",
                NO_AT_BRIDGE="1", GSETTINGS_BACKEND="memory")
     watch.drain()
     started = time.perf_counter()
@@ -158,6 +164,7 @@ def start_once(screen, watch, program, work):
             process.kill()
             process.wait()
         shutil.rmtree(home, ignore_errors=True)
+        shutil.rmtree(runtime, ignore_errors=True)
 
 
 def load_average():
