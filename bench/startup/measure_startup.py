@@ -174,7 +174,8 @@ def load_average():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", default="build", help="build folder holding tavlo and both floors")
-    parser.add_argument("--runs", type=int, default=11, help="measured starts of each program")
+    # Fewer starts let one busy moment of a shared machine move a median by a tenth.
+    parser.add_argument("--runs", type=int, default=31, help="measured starts of each program")
     parser.add_argument("--program", action="append", default=[], metavar="LABEL=PATH",
                         help="a further program to measure alongside (e.g. a variant build)")
     options = parser.parse_args()
