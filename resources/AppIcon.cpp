@@ -50,9 +50,11 @@ wxImage AppIconImage(int edge) {
     return image;
 }
 
-wxIconBundle AppIconBundle() {
+wxIconBundle AppIconBundle(int largestEdge) {
     wxIconBundle bundle;
     for (std::size_t i = 0; i < detail::kEmbeddedIconCount; ++i) {
+        if (detail::kEmbeddedIcons[i].edge > largestEdge)
+            continue;
         const wxImage image = AppIconImage(detail::kEmbeddedIcons[i].edge);
         if (!image.IsOk())
             continue;

@@ -17,8 +17,15 @@ inline constexpr const char* kAppIconName = "aaaa";
 // scaled up only when edge exceeds it). Invalid for edge <= 0. Needs no display.
 wxImage AppIconImage(int edge);
 
-// All embedded sizes as icons, for wxTopLevelWindow::SetIcons. GUI thread only.
-wxIconBundle AppIconBundle();
+// The largest icon a window manager gets with the window (wxART_FRAME_ICON). Window managers draw
+// window icons at 16 to 128 pixels and take bigger ones from the installed icon theme, while
+// _NET_WM_ICON carries every size uncompressed and is converted at each start: the 256-pixel
+// picture was three quarters of that data and about 5 ms of the time to the first frame.
+inline constexpr int kLargestWindowIconEdge = 128;
+
+// The embedded sizes up to largestEdge pixels as icons, for wxTopLevelWindow::SetIcons.
+// GUI thread only.
+wxIconBundle AppIconBundle(int largestEdge = 256);
 
 // Makes wxArtProvider answer kAppIconName, so wxArtProvider::GetIcon(kAppIconName, ...) and
 // GetIconBundle(kAppIconName) work. Registers once however often it is called. GUI thread only.

@@ -40,8 +40,10 @@ protected:
         return image.IsOk() ? wxBitmap(image) : wxNullBitmap;
     }
 
-    wxIconBundle CreateIconBundle(const wxArtID& id, const wxArtClient&) override {
-        return id == kAppIconName ? AppIconBundle() : wxNullIconBundle;
+    wxIconBundle CreateIconBundle(const wxArtID& id, const wxArtClient& client) override {
+        if (id != kAppIconName)
+            return wxNullIconBundle;
+        return client == wxART_FRAME_ICON ? AppIconBundle(kLargestWindowIconEdge) : AppIconBundle();
     }
 };
 

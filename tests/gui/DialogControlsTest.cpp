@@ -180,7 +180,9 @@ TEST_F(DialogControls, DialogWindowAndItsState) {
     EXPECT_EQ(dialog->previewHeight, 251);
 
     const wxIconBundle icons = dialog->GetIcons();
-    for (int edge : {48, 64, 128, 256}) EXPECT_EQ(icons.GetIcon(edge, wxIconBundle::FALLBACK_NONE).GetWidth(), edge);
+    // The window manager gets the sizes it draws; the 256-pixel one stays with the icon theme.
+    for (int edge : {48, 64, 128}) EXPECT_EQ(icons.GetIcon(edge, wxIconBundle::FALLBACK_NONE).GetWidth(), edge);
+    EXPECT_FALSE(icons.GetIcon(256, wxIconBundle::FALLBACK_NONE).IsOk());
 }
 
 TEST_F(DialogControls, FileDialogObject) {
