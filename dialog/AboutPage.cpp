@@ -5,6 +5,7 @@
 
 #include "dialog/BuildInfo.h"
 #include "dialog/DialogText.h"
+#include "dialog/LabelFit.h"
 #include "dialog/TavloDialog.h"
 
 using tavlo::LabelFont;

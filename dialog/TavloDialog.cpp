@@ -15,6 +15,7 @@
 #include "dialog/Accessibility.h"
 #include "dialog/CompactControls.h"
 #include "dialog/DialogText.h"
+#include "dialog/LabelFit.h"
 #include "dialog/TabOrder.h"
 #include "dialog/ThemeColours.h"
 #include "resources/AppIcon.h"
