@@ -17,7 +17,13 @@ FUZZ_SECONDS ?= 60
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test test-sanitize fuzz bench clean install package
+# make windows: Tavlo.exe, its installer and portable zip, cross-built with MinGW-w64 in build-windows
+# against libraries built from Debian's source packages (cached under ~/.cache/tavlo/).
+# make test-windows: the same tree's tests under Wine, on a private Xvfb and Wine prefix.
+WINDOWS_DIR ?= build-windows
+
+.PHONY: all deps configure build run test test-sanitize fuzz bench clean install package \
+        deps-windows configure-windows windows test-windows
 
 all: build
 
@@ -57,6 +63,23 @@ package: build
 bench: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target tavlo_bench tavlo tavlo_bare_dialog tavlo_same_controls
 	scripts/run-bench.sh $(BUILD_DIR)
+
+deps-windows:
+	@scripts/install-deps.sh --windows
+	@scripts/windows/build-deps.sh >/dev/null
+
+configure-windows: deps-windows
+	cmake -S . -B $(WINDOWS_DIR) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DTAVLO_DEPS_PREFIX="$$(scripts/windows/build-deps.sh --print-prefix)" \
+	  -DCMAKE_CROSSCOMPILING_EMULATOR=$(CURDIR)/tests/windows/wine-run.sh
+
+windows: configure-windows
+	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target tavlo
+	cmake --build $(WINDOWS_DIR) -j $(JOBS) --target windows-packages
+
+test-windows: windows
+	cmake --build $(WINDOWS_DIR) -j $(JOBS)
+	tests/windows/run-tests.sh $(WINDOWS_DIR)
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -3,7 +3,9 @@
 #include <wx/image.h>
 #include <wx/snglinst.h>
 
+#ifndef __WXMSW__
 #include "app/LockLocation.h"
+#endif
 #include "dialog/DialogText.h"
 #include "dialog/TavloDialog.h"
 
@@ -12,9 +14,15 @@ wxIMPLEMENT_APP(TavloApp);
 TavloApp::~TavloApp() = default;
 
 bool TavloApp::OnInit() {
+#ifdef __WXMSW__
+    // Windows: the named mutex "Tavlo v1.0.1" (empty location), which the system drops with the
+    // process however it ends.
+    wxSingleInstanceChecker checker(tavlo::kTitle);
+#else
     // The toolkit checks the pid stored in the lock file, so a lock left by a killed process
     // does not keep the next start out.
     wxSingleInstanceChecker checker(tavlo::kTitle, tavlo::LockLocation());
+#endif
     if (checker.IsAnotherRunning()) return false;
 
     wxInitAllImageHandlers();

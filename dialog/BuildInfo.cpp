@@ -8,6 +8,8 @@ namespace tavlo {
 wxString CompilerName() {
 #if defined(__clang__)
     return wxString::Format("Clang %d.%d.%d", __clang_major__, __clang_minor__, __clang_patchlevel__);
+#elif defined(__MINGW64__)
+    return wxString::Format("MinGW-w64 GCC %d.%d.%d", __GNUC__, __GNUC_MINOR__, __GNUC_PATCHLEVEL__);
 #elif defined(__GNUC__)
     return wxString::Format("GCC %d.%d.%d", __GNUC__, __GNUC_MINOR__, __GNUC_PATCHLEVEL__);
 #elif defined(_MSC_VER)

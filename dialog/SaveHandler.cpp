@@ -17,6 +17,7 @@
 #include "qr/PictureFile.h"
 #include "qr/SymbolPicture.h"
 
+#ifndef __WXMSW__
 namespace {
 
 #ifdef __WXGTK__
@@ -60,6 +61,7 @@ bool ConfirmReplace(wxWindow* parent, const wxFileName& file) {
 }
 
 }  // namespace
+#endif  // !__WXMSW__
 
 void TavloDialog::OnSave(wxCommandEvent& WXUNUSED(event)) {
     const wxString text =
@@ -82,8 +84,13 @@ bool TavloDialog::SaveUnderChosenName(const wxImage& picture) {
     // GTK's dialog forgets its folder when shown again although it reports it; say it once more.
     files->SetDirectory(files->GetDirectory());
 
+#ifdef __WXMSW__
+    // Windows' own dialog has added the filter's extension and asked before replacing (Part 3.4).
+    const wxString& path = chosen;
+#else
     // GTK's dialog adds no extension of its own; the user gets the one of the chosen filter.
     const wxString path = tavlo::WithDefaultExtension(chosen, *kind);
     if (path != chosen && wxFileName::FileExists(path) && !ConfirmReplace(this, wxFileName(path))) return false;
+#endif
     return tavlo::WritePictureFile(picture, path, *kind);
 }

@@ -36,6 +36,13 @@ protected:
         int edge = size.x > 0 && size.y > 0 ? std::min(size.x, size.y) : std::max(size.x, size.y);
         if (edge <= 0)
             edge = StandardIconEdge();
+#ifdef __WXMSW__
+        // Windows: the icon group "aaaa" of the executable's resources, by name, as Part 1.1 says;
+        // the system picks the entry of the size asked for. The PNG copies are for ports without.
+        const wxIcon icon(kAppIconName, wxBITMAP_TYPE_ICO_RESOURCE, edge, edge);
+        if (icon.IsOk())
+            return wxBitmap(icon);
+#endif
         const wxImage image = AppIconImage(edge);
         return image.IsOk() ? wxBitmap(image) : wxNullBitmap;
     }
@@ -43,6 +50,12 @@ protected:
     wxIconBundle CreateIconBundle(const wxArtID& id, const wxArtClient& client) override {
         if (id != kAppIconName)
             return wxNullIconBundle;
+#ifdef __WXMSW__
+        // Windows: the icon group "aaaa" by name; the system loads only the entry it shows.
+        const wxIconBundle fromResource(kAppIconName, nullptr);
+        if (fromResource.IsOk())
+            return fromResource;
+#endif
         return client == wxART_FRAME_ICON ? AppIconBundle(kLargestWindowIconEdge) : AppIconBundle();
     }
 };

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# The README's picture of the Windows dialog: build-windows/Tavlo.exe run under Wine (private Xvfb
+# and prefix, as make test-windows sets up), its window cut out of Wine's virtual desktop.
+# Usage: scripts/windows/screenshot.sh [BUILD_DIR] [OUTPUT]
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+build=$(realpath "${1:-build-windows}")
+out=$(realpath -m "${2:-docs/screenshots/windows-generate.png}")
+. tests/windows/wine-env.sh "$build/wine-test"
+trap wine_env_stop EXIT
+wine_env_start
+wine "$build/Tavlo.exe" </dev/null >/dev/null 2>&1 &
+sleep 6
+# The desktop is one plain colour: trimming it leaves the dialog with its frame.
+import -display "$DISPLAY" -window root "$build/desktop.png"
+convert "$build/desktop.png" -trim +repage "$out"
+echo "$out: $(identify -format '%wx%h' "$out")"

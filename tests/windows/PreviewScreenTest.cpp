@@ -1,0 +1,95 @@
+// What the preview control shows on the screen, not only the bitmap it holds: black modules on
+// white, the spare area white, after edits, type changes and blanking (issue 11: under Wine the
+// control drew the code inverted after the first change, which readers that do not try inverted
+// codes cannot read).
+#include <gtest/gtest.h>
+
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/utils.h>
+
+#include "qr/NetworkText.h"
+#include "tests/support/Decoders.h"
+#include "tests/support/DialogFixture.h"
+
+namespace {
+
+using tavlo::test::DialogFixture;
+
+class PreviewOnScreen : public DialogFixture {
+protected:
+    void SetUp() override {
+        DialogFixture::SetUp();
+        dialog->Raise();
+        Settle();
+    }
+    void Settle() {
+        for (int i = 0; i < 10; ++i) {
+            wxYield();
+            dialog->Update();
+            wxMilliSleep(20);
+        }
+    }
+    // The control's pixels as the screen shows them.
+    wxImage Shown() {
+        Settle();
+        wxStaticBitmap* control = dialog->preview;
+        const wxSize size = control->GetSize();
+        const wxPoint origin = control->GetScreenPosition();
+        wxBitmap grab(size.x, size.y, 24);
+        wxMemoryDC memory(grab);
+        wxScreenDC screen;
+        memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
+        memory.SelectObject(wxNullBitmap);
+        return grab.ConvertToImage();
+    }
+    static double BlackShare(const wxImage& image) {
+        const unsigned char* p = image.GetData();
+        const size_t n = size_t(image.GetWidth()) * image.GetHeight();
+        size_t black = 0;
+        for (size_t i = 0; i < n; ++i) black += p[3 * i] < 128;
+        return n ? double(black) / n : 0;
+    }
+    // Corners of the control: its spare area, which must be white, as the surround of the code.
+    static bool CornersWhite(const wxImage& image) {
+        const int w = image.GetWidth() - 1, h = image.GetHeight() - 1;
+        for (const wxPoint& p : {wxPoint(0, h), wxPoint(w, h), wxPoint(w, 0)})
+            if (image.GetRed(p.x, p.y) < 200) return false;
+        return true;
+    }
+    std::string CurrentBytes() const {
+        return tavlo::EncoderBytes(tavlo::ComposeNetworkText(dialog->ssidField->GetValue(),
+                                                             dialog->passwordField->GetValue(),
+                                                             dialog->networkTypeChoice->GetSelection()));
+    }
+    void ExpectReadable(const char* after) {
+        SCOPED_TRACE(after);
+        const wxImage shown = Shown();
+        const double share = BlackShare(shown);
+        RecordProperty(std::string("black_share_after_") + after, std::to_string(share));
+        printf("preview on screen after %s: black share %.3f\n", after, share);
+        EXPECT_LT(share, 0.5) << "the code is drawn inverted";
+        const wxImage framed = tavlo::test::WithWhiteSurround(shown, 20);
+        EXPECT_EQ(tavlo::test::ZxingBytes(framed), CurrentBytes());
+        EXPECT_EQ(tavlo::test::ZbarBytes(framed), CurrentBytes());
+    }
+};
+
+TEST_F(PreviewOnScreen, ReadableAtStartAndAfterEveryKindOfChange) {
+    ExpectReadable("start");
+    dialog->ssidField->SetValue(L"youSSIDx");  // one letter typed
+    ExpectReadable("typing");
+    ChooseType(2);
+    ExpectReadable("type change");
+    dialog->ssidField->SetValue(L"");  // no SSID: blank preview
+    const wxImage blank = Shown();
+    EXPECT_LT(BlackShare(blank), 0.01) << "a blank preview is white";
+    dialog->ssidField->SetValue(L"back");
+    ExpectReadable("blanking and back");
+    ChooseType(0);
+    ExpectReadable("second type change");
+    EXPECT_TRUE(CornersWhite(Shown()));
+}
+
+}  // namespace

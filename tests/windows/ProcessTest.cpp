@@ -1,0 +1,256 @@
+// Tavlo.exe started as a user starts it, under Wine (Part 1.1): one copy at a time through the named
+// mutex "Tavlo v1.0.1", a second start ends with status 255 and shows no window, and every way out of
+// the dialog ends with 255.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include "tests/support/Decoders.h"
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const wchar_t kTitle[] = L"Tavlo v1.0.1";
+
+// Visible top-level windows titled as the dialog.
+std::vector<HWND> ProgramWindows() {
+    std::vector<HWND> found;
+    EnumWindows(
+        [](HWND window, LPARAM list) -> BOOL {
+            wchar_t title[64] = {};
+            GetWindowTextW(window, title, 64);
+            if (IsWindowVisible(window) && wcscmp(title, kTitle) == 0)
+                reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+template <class Condition>
+bool WaitFor(Condition condition, std::chrono::milliseconds limit = 30s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return condition();
+}
+
+class Program {
+public:
+    Program() {
+        std::wstring line = L"\"" + Exe() + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        started_ = CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                                  &info_);
+    }
+    ~Program() {
+        if (!started_) return;
+        if (WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info_.hProcess, 1);
+        CloseHandle(info_.hThread);
+        CloseHandle(info_.hProcess);
+    }
+    bool Started() const { return started_; }
+    DWORD Id() const { return info_.dwProcessId; }
+    // The exit status, or -1 while it runs after LIMIT.
+    long Wait(DWORD limit = 30000) {
+        if (WaitForSingleObject(info_.hProcess, limit) != WAIT_OBJECT_0) return -1;
+        DWORD status = 0;
+        GetExitCodeProcess(info_.hProcess, &status);
+        return static_cast<long>(status);
+    }
+    static std::wstring Exe() {
+        std::wstring path;
+        for (const char* c = TAVLO_EXE; *c; ++c) path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
+        return path;
+    }
+
+private:
+    bool started_ = false;
+    PROCESS_INFORMATION info_{};
+};
+
+HWND ChildWithText(HWND parent, const wchar_t* text) {
+    struct Search { const wchar_t* text; HWND found; } search{text, nullptr};
+    EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            wchar_t label[64] = {};
+            GetWindowTextW(child, label, 64);
+            if (wcscmp(label, s->text) == 0) { s->found = child; return FALSE; }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// Starts the program and waits for its one window.
+HWND StartAndWaitForWindow(Program& program) {
+    EXPECT_TRUE(program.Started());
+    HWND window = nullptr;
+    EXPECT_TRUE(WaitFor([&] {
+        const auto windows = ProgramWindows();
+        if (windows.size() == 1) window = windows.front();
+        return window != nullptr;
+    })) << "no dialog appeared";
+    return window;
+}
+
+TEST(Process, SecondStartEndsWith255AndShowsNoWindow) {
+    ASSERT_TRUE(ProgramWindows().empty()) << "a copy is already running";
+    Program first;
+    HWND window = StartAndWaitForWindow(first);
+    ASSERT_NE(window, nullptr);
+    Program second;
+    ASSERT_TRUE(second.Started());
+    EXPECT_EQ(second.Wait(), 255);
+    EXPECT_EQ(ProgramWindows().size(), 1u) << "the second start showed a window";
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(first.Wait(), 255);
+    // The mutex went with the first copy: the next start runs.
+    Program third;
+    HWND again = StartAndWaitForWindow(third);
+    ASSERT_NE(again, nullptr);
+    PostMessageW(again, WM_CLOSE, 0, 0);
+    EXPECT_EQ(third.Wait(), 255);
+}
+
+struct WayOut {
+    const char* name;
+    void (*leave)(HWND dialog);
+};
+
+class EveryWayOut : public testing::TestWithParam<WayOut> {};
+
+TEST_P(EveryWayOut, Ends255) {
+    Program program;
+    HWND window = StartAndWaitForWindow(program);
+    ASSERT_NE(window, nullptr);
+    GetParam().leave(window);
+    EXPECT_EQ(program.Wait(), 255) << GetParam().name;
+    EXPECT_TRUE(WaitFor([] { return ProgramWindows().empty(); }, 5s));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, EveryWayOut,
+    testing::Values(
+        WayOut{"title bar close", [](HWND w) { PostMessageW(w, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+        WayOut{"WM_CLOSE", [](HWND w) { PostMessageW(w, WM_CLOSE, 0, 0); }},
+        WayOut{"exit button", [](HWND w) {
+                   HWND exit = ChildWithText(w, L"\u9000\u51fa");  // 退出
+                   ASSERT_NE(exit, nullptr);
+                   PostMessageW(exit, BM_CLICK, 0, 0);
+               }},
+        WayOut{"Escape", [](HWND w) {
+                   SetForegroundWindow(w);
+                   PostMessageW(w, WM_COMMAND, IDCANCEL, 0);
+               }},
+        WayOut{"session end", [](HWND w) {
+                   SendMessageTimeoutW(w, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
+                   PostMessageW(w, WM_CLOSE, 0, 0);
+               }}),
+    [](const testing::TestParamInfo<WayOut>& info) {
+        std::string name = info.param.name;
+        for (char& c : name) if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+// Visible windows of class #32770 (the file dialog, message boxes) of process PID.
+std::vector<HWND> DialogsOf(DWORD pid) {
+    struct Search { DWORD pid; std::vector<HWND> found; } search{pid, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            wchar_t cls[32] = {};
+            GetClassNameW(window, cls, 32);
+            if (owner == s->pid && IsWindowVisible(window) && wcscmp(cls, L"#32770") == 0 &&
+                wcscmp(cls, L"") != 0)
+                s->found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+HWND ChildOfClass(HWND parent, const wchar_t* wanted, int nth = 0) {
+    struct Search { const wchar_t* cls; int nth; HWND found; } search{wanted, nth, nullptr};
+    EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            wchar_t cls[64] = {};
+            GetClassNameW(child, cls, 64);
+            if (_wcsicmp(cls, s->cls) == 0 && IsWindowVisible(child) && s->nth-- == 0) {
+                s->found = child;
+                return FALSE;
+            }
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// One pass as a user makes it: the program started, a new SSID typed, Save clicked, a bare name
+// typed into Wine's own file dialog and Save pressed there; the file is a PNG with the extension
+// the dialog added, and it decodes (host zbarimg) to the typed network.
+TEST(EndToEnd, SaveThroughWinesFileDialog) {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring bare = std::wstring(temp) + L"tavlo-e2e-" + std::to_wstring(GetCurrentProcessId());
+    DeleteFileW((bare + L".png").c_str());
+
+    Program program;
+    HWND window = StartAndWaitForWindow(program);
+    ASSERT_NE(window, nullptr);
+    HWND ssid = ChildOfClass(window, L"Edit", 0);
+    ASSERT_NE(ssid, nullptr);
+    SendMessageW(ssid, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"e2eNet"));
+    // WM_SETTEXT raises EN_CHANGE in the control, as typing does.
+    HWND save = ChildWithText(window, L"\u4fdd\u5b58");  // 保存
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(IsWindowEnabled(save));
+    PostMessageW(save, BM_CLICK, 0, 0);
+
+    HWND files = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+        const auto dialogs = DialogsOf(program.Id());
+        files = dialogs.empty() ? nullptr : dialogs.front();
+        return files != nullptr;
+    })) << "no file dialog";
+    Sleep(500);
+    HWND name = nullptr;
+    for (int i = 0; HWND edit = ChildOfClass(files, L"Edit", i); ++i) {
+        const int id = GetDlgCtrlID(edit), parentId = GetDlgCtrlID(GetParent(edit));
+        if (id == 0x47c || parentId == 0x47c || id == 0x480) name = edit;
+        if (!name) name = edit;
+    }
+    ASSERT_NE(name, nullptr);
+    SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(bare.c_str()));
+    PostMessageW(files, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(files, IDOK)));
+
+    const std::wstring png = bare + L".png";
+    EXPECT_TRUE(WaitFor([&] { return GetFileAttributesW(png.c_str()) != INVALID_FILE_ATTRIBUTES; }, 15s));
+    std::this_thread::sleep_for(300ms);
+    std::ifstream in(png.c_str(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.substr(0, 4), "\x89PNG");
+    EXPECT_EQ(tavlo::test::ZbarBytes(wxString(png)), std::string("WIFI:S:e2eNet;T:WPA;P:myNetSecret;;"));
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(program.Wait(), 255);
+    DeleteFileW(png.c_str());
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+# Sourced by the Windows test scripts: a private Xvfb and a private Wine prefix under WORK.
+#   . tests/windows/wine-env.sh WORK    then wine_env_start; ...; wine_env_stop
+# The prefix has its own HOME (nothing of the user's is read or written), winemenubuilder off (no
+# menu entries or file associations on the host), Wine's user folders as real folders instead of links
+# into $HOME, a virtual desktop (keyboard focus is reliable there, without a window manager), and
+# font links that give the dialog's label faces Chinese glyphs (fonts-wqy-microhei).
+wine_work=$(realpath -m "$1")
+export HOME=$wine_work/home
+export WINEPREFIX=$HOME/.wine WINEARCH=win64 WINEDEBUG=-all
+export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+unset XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+wine_env_here=$(dirname "${BASH_SOURCE[0]}")
+
+wine_env_start() {
+  mkdir -p "$HOME"
+  # Xvfb picks a free display and tells it through a fifo; nothing of the user's display is used.
+  local fifo=$wine_work/display
+  rm -f "$fifo"; mkfifo "$fifo"
+  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$fifo" >/dev/null 2>&1 &
+  wine_xvfb_pid=$!
+  local n; read -r n <"$fifo"; rm -f "$fifo"
+  export DISPLAY=:$n
+  if [ ! -f "$WINEPREFIX/.tavlo-ready" ]; then
+    wineboot -i </dev/null >/dev/null 2>&1
+    wineserver -w
+    # User folders: real folders inside the prefix, not links into $HOME.
+    local user_dir
+    for user_dir in "$WINEPREFIX"/drive_c/users/*/*; do
+      if [ -L "$user_dir" ]; then rm -f "$user_dir"; mkdir -p "$user_dir"; fi
+    done
+    wine_settings
+    wineserver -w
+    touch "$WINEPREFIX/.tavlo-ready"
+  fi
+  # Started here with its output closed, so that Wine's helpers never hold CTest's pipes open.
+  wineserver -p 300 </dev/null >/dev/null 2>&1
+  wine cmd /c exit </dev/null >/dev/null 2>&1
+}
+
+wine_reg() { wine reg "$@" /f </dev/null >/dev/null 2>&1; }
+
+# Faces the dialog's fonts resolve to under Wine, measured (GetTextFace after CreateFont): the GUI
+# font is Tahoma; the bold labels (9 pt, swiss family, face "" or "Arial") become DejaVu Sans, since
+# the host has no Arial and Wine then takes the first installed sans. Each gets the Chinese face.
+wine_linked_faces=("Tahoma" "Arial" "DejaVu Sans" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif"
+                   "Segoe UI" "SimSun" "Nimbus Sans")
+wine_settings() {
+  local face
+  for face in "${wine_linked_faces[@]}"; do
+    wine_reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+      /v "$face" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei'
+  done
+  # One virtual desktop: windows get focus and stacking from Wine itself, with no window manager.
+  wine_reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default
+  wine_reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1000
+}
+
+wine_env_stop() {
+  wineserver -k >/dev/null 2>&1 || true
+  [ -n "${wine_xvfb_pid:-}" ] && kill "$wine_xvfb_pid" 2>/dev/null || true
+  wait "${wine_xvfb_pid:-}" 2>/dev/null || true
+}
