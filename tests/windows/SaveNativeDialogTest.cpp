@@ -67,7 +67,8 @@ bool IsQuestion(HWND dialog) { return GetDlgItem(dialog, IDYES) != nullptr; }
 // The user at the file dialog: name, filter, Save; then yes (or no) to each question.
 class User {
 public:
-    User(std::wstring name, int filter, bool replace) : name_(std::move(name)), filter_(filter), replace_(replace) {
+    User(HWND program, std::wstring name, int filter, bool replace)
+        : program_(program), name_(std::move(name)), filter_(filter), replace_(replace) {
         thread_ = std::thread([this] { Run(); });
     }
     ~User() { Finish(); }
@@ -81,10 +82,11 @@ public:
 
 private:
     void Run() {
-        const DWORD deadline = GetTickCount() + 30000;
+        const DWORD deadline = GetTickCount() + 20000;
         HWND files = nullptr;
         while (!stop_ && GetTickCount() < deadline) {
             for (HWND d : OwnDialogs()) {
+                if (d == program_) continue;  // wx's dialogs are of class #32770 too
                 if (IsQuestion(d)) {
                     if (seen_.empty() || seen_.back() != d) {
                         seen_.push_back(d);
@@ -95,7 +97,14 @@ private:
                             if (wcslen(text) > 5) questionText_ = text;
                         }
                         PostMessageW(d, WM_COMMAND, replace_ ? IDYES : IDNO, 0);
+                        if (!replace_ && files) {
+                            // No: the file dialog stays for another name; the user leaves it.
+                            Sleep(500);
+                            PostMessageW(files, WM_COMMAND, IDCANCEL, 0);
+                        }
                     }
+                } else if (answered_ && d == files && GetTickCount() > answeredAt_ + 8000) {
+                    break;  // the file dialog is still open long after Save: give up
                 } else if (!answered_ && d != files) {
                     files = d;
                     Sleep(300);  // let the dialog fill its folder view first
@@ -104,9 +113,31 @@ private:
             }
             Sleep(50);
         }
+        // Whatever is still open when the user gives up is cancelled, so that a failure cannot hang.
+        for (HWND d : OwnDialogs()) {
+            if (d == program_) continue;
+            if (getenv("TAVLO_DEBUG_SAVE")) { fprintf(stderr, "left open:\n"); Dump(d); }
+            PostMessageW(d, WM_COMMAND, IsQuestion(d) ? IDNO : IDCANCEL, 0);
+        }
+    }
+
+    static void Dump(HWND files) {
+        if (!getenv("TAVLO_DEBUG_SAVE")) return;
+        EnumChildWindows(
+            files,
+            [](HWND child, LPARAM) -> BOOL {
+                wchar_t cls[64] = {}, text[128] = {};
+                GetClassNameW(child, cls, 64);
+                GetWindowTextW(child, text, 128);
+                fprintf(stderr, "  child %ls id=%d parent-id=%d visible=%d text=%ls\n", cls, GetDlgCtrlID(child),
+                        GetDlgCtrlID(GetParent(child)), IsWindowVisible(child), text);
+                return TRUE;
+            },
+            0);
     }
 
     void Answer(HWND files) {
+        Dump(files);
         // The file type: the combo box whose items are the three filters.
         for (HWND combo : Children(files, L"ComboBox")) {
             if (SendMessageW(combo, CB_GETCOUNT, 0, 0) == 3) {
@@ -129,14 +160,17 @@ private:
         if (name) SendMessageW(name, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name_.c_str()));
         Sleep(100);
         answered_ = true;
+        answeredAt_ = GetTickCount();
         PostMessageW(files, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(files, IDOK)));
     }
 
+    HWND program_;
     std::wstring name_;
     int filter_;
     bool replace_;
     std::atomic<bool> stop_{false};
     std::atomic<bool> answered_{false};
+    DWORD answeredAt_ = 0;
     std::atomic<int> questions_{0};
     std::vector<HWND> seen_;
     std::wstring questionText_;
@@ -174,7 +208,7 @@ protected:
     }
     // Clicks Save with the user answering the file dialog; returns the number of questions.
     int SaveThroughDialog(const std::wstring& typed, int filter, bool replace = true) {
-        User user(typed, filter, replace);
+        User user(static_cast<HWND>(dialog->GetHWND()), typed, filter, replace);
         Click(dialog->saveButton);
         user.Finish();
         EXPECT_TRUE(user.AnsweredFileDialog()) << "no file dialog appeared";
