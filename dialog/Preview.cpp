@@ -33,5 +33,9 @@ void TavloDialog::RefreshPreview() {
 void TavloDialog::ClearPreview() {
     const wxSize size = preview->GetSize();
     preview->SetBitmap(wxBitmap(tavlo::WhitePicture(std::max(1, size.GetWidth()), std::max(1, size.GetHeight()))));
+#ifdef __WXMSW__
+    // wxMSW sizes the control to a new bitmap plus its border, which would grow it by 2 px per blank.
+    preview->SetInitialSize(size);
+#endif
     tavlo::SetAccessibleName(preview, tavlo::Tr(L"没有二维码：SSID 或密码无效"));
 }

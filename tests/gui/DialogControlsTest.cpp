@@ -3,6 +3,9 @@
 #include <wx/filedlg.h>
 #include <wx/settings.h>
 #include <wx/statline.h>
+#ifdef __WXMSW__
+#include <windows.h>
+#endif
 
 #include "tests/support/DialogFixture.h"
 
@@ -105,6 +108,11 @@ TEST_F(DialogControls, EveryControlAsTabled) {
         EXPECT_EQ(control->GetParent(), parent);
         EXPECT_EQ(control->GetName(), row.name);
         if (row.position != kAuto) { EXPECT_EQ(control->GetPosition(), row.position); }
+#ifdef __WXMSW__
+        // MSW: a combo box's height is the system's, made from its font (21 px under Wine's Tahoma);
+        // only the width of the table applies. GTK takes both.
+        if (row.id == D::ID_CHOICE1) { EXPECT_EQ(control->GetSize().x, row.size.x); } else
+#endif
         if (row.size != kBest) { EXPECT_EQ(control->GetSize(), row.size); }
         if (row.text) { EXPECT_EQ(TextOf(control), wxString(row.text)); }
         const wxFont font = control->GetFont();
@@ -157,9 +165,14 @@ TEST_F(DialogControls, DialogWindowAndItsState) {
     EXPECT_EQ(notebook->GetPageText(1), L"关于");
     EXPECT_EQ(notebook->GetSelection(), 0);
 
-    // The fields take up to 32 and 63 characters; GTK refuses a longer text whole.
+    // The fields take up to 32 and 63 characters; GTK refuses a longer text whole. MSW limits what
+    // the user types (EM_LIMITTEXT) and lets the program set any text, so there the limit is read back.
     const struct { wxTextCtrl* field; size_t limit; } limits[] = {{dialog->ssidField, 32}, {dialog->passwordField, 63}};
     for (const auto& l : limits) {
+#ifdef __WXMSW__
+        EXPECT_EQ(size_t(::SendMessageW(static_cast<HWND>(l.field->GetHWND()), EM_GETLIMITTEXT, 0, 0)), l.limit);
+        continue;
+#endif
         l.field->ChangeValue(wxString(L'\u4F60', l.limit));
         EXPECT_EQ(l.field->GetValue().length(), l.limit);
         l.field->ChangeValue(wxString('x', l.limit + 1));
@@ -206,8 +219,14 @@ TEST_F(DialogControls, AboutPageLinesNameWhatBuiltAndLinkedThisCopy) {
     EXPECT_TRUE(dialog->encoderText->GetLabel().StartsWith("qrencode 4.")) << dialog->encoderText->GetLabel();
     EXPECT_FALSE(dialog->buildSystemText->GetLabel().empty());
     EXPECT_NE(dialog->buildSystemText->GetLabel(), "Windows 10");
+#ifdef __WXMSW__
+    // MSW draws a static line by its size (2 x 224 stands either way); the page keeps the horizontal
+    // style there (AboutPage.cpp).
+    EXPECT_FALSE(dialog->divider->IsVertical());
+#else
     // GTK draws a static line by its style: only the vertical one shows a standing divider.
     EXPECT_TRUE(dialog->divider->IsVertical());
+#endif
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "tests/support/TestNames.h"
 #include <wx/icon.h>
+#ifdef __WXMSW__
+#include <windows.h>
+#endif
 
 #include "qr/NetworkText.h"
 #include "tests/support/Decoders.h"
@@ -34,6 +37,18 @@ protected:
         return tavlo::EncoderBytes(tavlo::ComposeNetworkText(dialog->ssidField->GetValue(),
                                                              dialog->passwordField->GetValue(),
                                                              dialog->networkTypeChoice->GetSelection()));
+    }
+    // A whole new text for the field, as the user enters it. GTK: SetValue, which raises the text
+    // event as typing does. MSW: select all and replace (EM_REPLACESEL), as a key or a paste does;
+    // SetValue would run the handler's trimming Clear and AppendText inside its own update count,
+    // which wxMSW asserts against (the user's typing never does).
+    void Enter(wxTextCtrl* field, const wchar_t* text) {
+#ifdef __WXMSW__
+        field->SelectAll();
+        ::SendMessageW(static_cast<HWND>(field->GetHWND()), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text));
+#else
+        field->SetValue(text);
+#endif
     }
     void ExpectCaretAtEnd(wxTextCtrl* field) {
         EXPECT_EQ(field->GetInsertionPoint(), field->GetLastPosition()) << field->GetName();
@@ -79,9 +94,9 @@ class InputEdits : public InputState, public testing::WithParamInterface<EditCas
 TEST_P(InputEdits, LeaveTheStateOfTheirInputs) {
     const EditCase& c = GetParam();
     dialog->networkTypeChoice->SetSelection(c.type);
-    dialog->ssidField->SetValue(c.ssid);
+    Enter(dialog->ssidField, c.ssid);
     if (wxString(c.ssid) != c.ssidAfter) ExpectCaretAtEnd(dialog->ssidField);  // after a replacement
-    dialog->passwordField->SetValue(c.password);
+    Enter(dialog->passwordField, c.password);
     if (wxString(c.password) != c.passwordAfter) ExpectCaretAtEnd(dialog->passwordField);
     EXPECT_EQ(dialog->ssidField->GetValue(), wxString(c.ssidAfter));
     EXPECT_EQ(dialog->passwordField->GetValue(), wxString(c.passwordAfter));
@@ -105,11 +120,22 @@ TEST_F(InputState, SeventhAndEighthCharacterOfThePassword) {
 
 TEST_F(InputState, SpaceInsertedAtTheStartVanishesAndInTheMiddleStays) {
     wxTextCtrl* ssid = dialog->ssidField;
-    ssid->SetInsertionPoint(0);
-    ssid->WriteText(" ");
+#ifdef __WXMSW__
+    // MSW: typed as the native control takes a key, EM_REPLACESEL; wxTextCtrl::WriteText would run
+    // the handler's Clear and AppendText inside its own update count, which wxMSW asserts against.
+    const auto type = [ssid](long at) {
+        ssid->SetInsertionPoint(at);
+        ::SendMessageW(static_cast<HWND>(ssid->GetHWND()), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L" "));
+    };
+#else
+    const auto type = [ssid](long at) {
+        ssid->SetInsertionPoint(at);
+        ssid->WriteText(" ");
+    };
+#endif
+    type(0);
     EXPECT_EQ(ssid->GetValue(), "youSSID");
-    ssid->SetInsertionPoint(3);
-    ssid->WriteText(" ");  // typed in the middle: it stays
+    type(3);  // typed in the middle: it stays
     EXPECT_EQ(ssid->GetValue(), "you SSID");
     ExpectConsistent(true, true);
 }
@@ -120,11 +146,25 @@ TEST_F(InputState, TrimmingRunsTheHandlerNestedInsideClearAndAppend) {
     int events = 0;
     wxTextCtrl* field = dialog->ssidField;
     field->Bind(wxEVT_TEXT, [&](wxCommandEvent& e) { ++events; e.Skip(); });
+#ifdef __WXMSW__
+    // MSW raises the event for Clear of an empty field too (the handler finds the field empty again
+    // and does the same). Outer spaces arrive as the user types them (EM_REPLACESEL): SetValue would
+    // nest the handler's Clear and AppendText inside its own update count, which wxMSW asserts against.
+    const int clearOfEmpty = 1;
+    const auto typeWithOuterSpaces = [&] {
+        field->Clear();
+        events = 0;
+        ::SendMessageW(static_cast<HWND>(field->GetHWND()), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L" abc "));
+    };
+#else
+    const int clearOfEmpty = 0;
+    const auto typeWithOuterSpaces = [&] { field->SetValue(" abc "); };
+#endif
     const struct { const char* action; std::function<void()> run; int raised; } steps[] = {
         {"Clear of a full field", [&] { field->Clear(); }, 1},
-        {"Clear of an empty field", [&] { field->Clear(); }, 0},
+        {"Clear of an empty field", [&] { field->Clear(); }, clearOfEmpty},
         {"AppendText", [&] { field->AppendText("abc"); }, 1},
-        {"SetValue with outer spaces: outer run, Clear, AppendText", [&] { field->SetValue(" abc "); }, 3},
+        {"SetValue with outer spaces: outer run, Clear, AppendText", typeWithOuterSpaces, 3},
     };
     for (const auto& step : steps) {
         events = 0;

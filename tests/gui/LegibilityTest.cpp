@@ -30,6 +30,10 @@ TEST_F(Legibility, FixedSizeControlsNeedNoMoreRoomThanTheyHave) {
         for (wxWindow* control : std::initializer_list<wxWindow*>{dialog->ssidField, dialog->passwordField, dialog->networkTypeChoice}) {
         const wxSize best = NaturalSize(control);
         const wxSize given = control->GetSize();
+#ifdef __WXMSW__
+        // MSW: the system sets a combo box's height from its font, whatever the program asks.
+        if (control != dialog->networkTypeChoice)
+#endif
         EXPECT_LE(best.GetHeight(), given.GetHeight()) << control->GetName();
         if (control == dialog->networkTypeChoice) {
             EXPECT_LE(best.GetWidth(), given.GetWidth()) << "item cut: " << dialog->networkTypeChoice->GetStringSelection();

@@ -1,6 +1,6 @@
 // Tavlo.exe started as a user starts it, under Wine (Part 1.1): one copy at a time through the named
-// mutex "Tavlo v1.0.1", a second start ends with status 255 and shows no window, and every way out of
-// the dialog ends with 255.
+// mutex "Tavlo v1.0.1", a second start ends with status -1 (255 to a Unix shell) and shows no window,
+// and every way out of the dialog ends with -1.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -19,6 +19,9 @@ using namespace std::chrono_literals;
 namespace {
 
 const wchar_t kTitle[] = L"Tavlo v1.0.1";
+// Part 1.1's exit status -1, as Windows keeps it (a DWORD); a Unix shell running the program
+// through wine sees its low byte, 255.
+constexpr long long kMinusOne = 0xFFFFFFFFll;
 
 // Visible top-level windows titled as the dialog.
 std::vector<HWND> ProgramWindows() {
@@ -62,13 +65,14 @@ public:
     }
     bool Started() const { return started_; }
     DWORD Id() const { return info_.dwProcessId; }
-    // The exit status, or -1 while it runs after LIMIT.
-    long Wait(DWORD limit = 30000) {
-        if (WaitForSingleObject(info_.hProcess, limit) != WAIT_OBJECT_0) return -1;
+    // The exit status (a DWORD), or kStillRunning after LIMIT.
+    long long Wait(DWORD limit = 30000) {
+        if (WaitForSingleObject(info_.hProcess, limit) != WAIT_OBJECT_0) return kStillRunning;
         DWORD status = 0;
         GetExitCodeProcess(info_.hProcess, &status);
-        return static_cast<long>(status);
+        return status;
     }
+    static constexpr long long kStillRunning = -2;
     static std::wstring Exe() {
         std::wstring path;
         for (const char* c = TAVLO_EXE; *c; ++c) path += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
@@ -107,23 +111,23 @@ HWND StartAndWaitForWindow(Program& program) {
     return window;
 }
 
-TEST(Process, SecondStartEndsWith255AndShowsNoWindow) {
+TEST(Process, SecondStartEndsWithMinusOneAndShowsNoWindow) {
     ASSERT_TRUE(ProgramWindows().empty()) << "a copy is already running";
     Program first;
     HWND window = StartAndWaitForWindow(first);
     ASSERT_NE(window, nullptr);
     Program second;
     ASSERT_TRUE(second.Started());
-    EXPECT_EQ(second.Wait(), 255);
+    EXPECT_EQ(second.Wait(), kMinusOne);
     EXPECT_EQ(ProgramWindows().size(), 1u) << "the second start showed a window";
     PostMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(first.Wait(), 255);
+    EXPECT_EQ(first.Wait(), kMinusOne);
     // The mutex went with the first copy: the next start runs.
     Program third;
     HWND again = StartAndWaitForWindow(third);
     ASSERT_NE(again, nullptr);
     PostMessageW(again, WM_CLOSE, 0, 0);
-    EXPECT_EQ(third.Wait(), 255);
+    EXPECT_EQ(third.Wait(), kMinusOne);
 }
 
 struct WayOut {
@@ -133,12 +137,12 @@ struct WayOut {
 
 class EveryWayOut : public testing::TestWithParam<WayOut> {};
 
-TEST_P(EveryWayOut, Ends255) {
+TEST_P(EveryWayOut, EndsWithMinusOne) {
     Program program;
     HWND window = StartAndWaitForWindow(program);
     ASSERT_NE(window, nullptr);
     GetParam().leave(window);
-    EXPECT_EQ(program.Wait(), 255) << GetParam().name;
+    EXPECT_EQ(program.Wait(), kMinusOne) << GetParam().name;
     EXPECT_TRUE(WaitFor([] { return ProgramWindows().empty(); }, 5s));
 }
 
@@ -152,9 +156,9 @@ INSTANTIATE_TEST_SUITE_P(
                    ASSERT_NE(exit, nullptr);
                    PostMessageW(exit, BM_CLICK, 0, 0);
                }},
-        WayOut{"Escape", [](HWND w) {
-                   SetForegroundWindow(w);
-                   PostMessageW(w, WM_COMMAND, IDCANCEL, 0);
+        WayOut{"Alt+F4", [](HWND w) {
+                   // The key as the system delivers it: a system key with Alt held (context bit 29).
+                   PostMessageW(w, WM_SYSKEYDOWN, VK_F4, 1 | (1 << 29));
                }},
         WayOut{"session end", [](HWND w) {
                    SendMessageTimeoutW(w, WM_QUERYENDSESSION, 0, 0, SMTO_ABORTIFHUNG, 5000, nullptr);
@@ -226,8 +230,8 @@ TEST(EndToEnd, SaveThroughWinesFileDialog) {
 
     HWND files = nullptr;
     ASSERT_TRUE(WaitFor([&] {
-        const auto dialogs = DialogsOf(program.Id());
-        files = dialogs.empty() ? nullptr : dialogs.front();
+        for (HWND d : DialogsOf(program.Id()))
+            if (d != window) files = d;  // wx's own dialog is of class #32770 too
         return files != nullptr;
     })) << "no file dialog";
     Sleep(500);
@@ -249,7 +253,7 @@ TEST(EndToEnd, SaveThroughWinesFileDialog) {
     EXPECT_EQ(bytes.substr(0, 4), "\x89PNG");
     EXPECT_EQ(tavlo::test::ZbarBytes(wxString(png)), std::string("WIFI:S:e2eNet;T:WPA;P:myNetSecret;;"));
     PostMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(program.Wait(), 255);
+    EXPECT_EQ(program.Wait(), kMinusOne);
     DeleteFileW(png.c_str());
 }
 
