@@ -8,7 +8,12 @@ wine_work=$(realpath -m "$1")
 export HOME=$wine_work/home
 export WINEPREFIX=$HOME/.wine WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# A Simplified Chinese session (code page 936), as the program's users run it: Wine then also falls
+# back on the fonts linked to "Microsoft Sans Serif" for every font, as Chinese Windows does. The
+# locale is compiled into the work folder (LOCPATH); the system's locales are not touched.
+export LOCPATH=$wine_work/locale
+[ -d "$LOCPATH/zh_CN.UTF-8" ] || localedef -i zh_CN -f UTF-8 "$LOCPATH/zh_CN.UTF-8" >/dev/null 2>&1 || true
+export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
 unset XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 wine_env_here=$(dirname "${BASH_SOURCE[0]}")
 
@@ -40,13 +45,17 @@ wine_env_start() {
 
 wine_reg() { wine reg "$@" /f </dev/null >/dev/null 2>&1; }
 
-# Faces the dialog's fonts resolve to under Wine, measured (GetTextFace after CreateFont): the GUI
-# font is Tahoma; the bold labels (9 pt, swiss family, face "" or "Arial") become DejaVu Sans, since
-# the host has no Arial and Wine then takes the first installed sans. Each gets the Chinese face.
-wine_linked_faces=("Tahoma" "Arial" "DejaVu Sans" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif"
-                   "Segoe UI" "SimSun" "Nimbus Sans")
+# Faces the dialog's fonts resolve to under Wine, measured with GetTextFace after CreateFont: the GUI
+# font (MS Shell Dlg -> Tahoma) and the About page's "Arial" are not installed and come out as WenQuanYi
+# Micro Hei itself; the bold labels (9 pt, swiss family, no face: wxMSW leaves the face empty) come
+# out as DejaVu Sans, which has no Chinese: those showed boxes, even with Tahoma linked. Wine looks a
+# font's links up by the name asked for, which is empty for those labels; in a code page 936 session it
+# adds the links of "Microsoft Sans Serif" to every font, and that is what gives them Chinese glyphs.
+wine_linked_faces=("DejaVu Sans" "Tahoma" "Arial" "MS Sans Serif" "Microsoft Sans Serif" "Segoe UI")
+wine_cjk_font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
 wine_settings() {
   local face
+  ln -sf "$wine_cjk_font" "$WINEPREFIX/drive_c/windows/Fonts/wqy-microhei.ttc"
   for face in "${wine_linked_faces[@]}"; do
     wine_reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
       /v "$face" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei'
