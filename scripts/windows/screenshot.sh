@@ -11,7 +11,8 @@ trap wine_env_stop EXIT
 wine_env_start
 wine "$build/Tavlo.exe" </dev/null >/dev/null 2>&1 &
 sleep 6
-# The desktop is one plain colour: trimming it leaves the dialog with its frame.
+# The virtual desktop (1280 x 1000, tests/windows/wine-env.sh) is one plain colour: trimming it leaves
+# the dialog with its frame.
 import -display "$DISPLAY" -window root "$build/desktop.png"
-convert "$build/desktop.png" -trim +repage "$out"
+convert "$build/desktop.png" -crop 1280x990+0+0 +repage -trim +repage "$out"
 echo "$out: $(identify -format '%wx%h' "$out")"

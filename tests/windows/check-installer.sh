@@ -39,8 +39,15 @@ size=$(value EstimatedSize)
 [ -n "$size" ] && [ $((size)) -gt 1000 ] && ok "EstimatedSize $((size)) KiB" || fail "EstimatedSize: $size"
 value UninstallString | grep -qi 'Uninstall.exe' && ok "UninstallString" || fail "UninstallString"
 
-# The installed program starts: it is still running, its dialog up, when the timeout ends it.
+# The installed program starts: it is still running, its dialog up, when the timeout ends it; a second
+# start meanwhile ends at once with the status -1 of Part 1.1, which a Unix shell sees as 255.
+timeout 12 wine "C:\\Program Files\\Tavlo\\Tavlo.exe" </dev/null >/dev/null 2>&1 &
+first=$!
+sleep 5
 timeout 10 wine "C:\\Program Files\\Tavlo\\Tavlo.exe" </dev/null >/dev/null 2>&1
+status=$?
+[ $status -eq 255 ] && ok "second start ended with 255" || fail "second start ended with $status"
+wait $first
 status=$?
 [ $status -eq 124 ] && ok "installed Tavlo.exe runs" || fail "installed Tavlo.exe ended at once with $status"
 wine cmd /c exit </dev/null >/dev/null 2>&1   # lets Wine notice the ended process

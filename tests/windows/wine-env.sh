@@ -13,7 +13,7 @@ export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 # locale is compiled into the work folder (LOCPATH); the system's locales are not touched.
 export LOCPATH=$wine_work/locale
 [ -d "$LOCPATH/zh_CN.UTF-8" ] || localedef -i zh_CN -f UTF-8 "$LOCPATH/zh_CN.UTF-8" >/dev/null 2>&1 || true
-export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8
+{ export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8; } 2>/dev/null
 unset XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 wine_env_here=$(dirname "${BASH_SOURCE[0]}")
 
@@ -22,7 +22,7 @@ wine_env_start() {
   # Xvfb picks a free display and tells it through a fifo; nothing of the user's display is used.
   local fifo=$wine_work/display
   rm -f "$fifo"; mkfifo "$fifo"
-  Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp -noreset 5>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "1280x1024x${TAVLO_XVFB_DEPTH:-24}" -nolisten tcp -noreset 5>"$fifo" >/dev/null 2>&1 &
   wine_xvfb_pid=$!
   local n; read -r n <"$fifo"; rm -f "$fifo"
   export DISPLAY=:$n
