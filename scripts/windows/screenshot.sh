@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build-windows}")
 out=$(realpath -m "${2:-docs/screenshots/windows-generate.png}")
+# A Simplified Chinese session: there Wine gives the bold labels Chinese glyphs (tests/windows/wine-env.sh).
+export TAVLO_WINE_LOCALE=zh_CN.UTF-8
 . tests/windows/wine-env.sh "$build/wine-test"
 trap wine_env_stop EXIT
 wine_env_start

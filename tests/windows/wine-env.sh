@@ -8,12 +8,18 @@ wine_work=$(realpath -m "$1")
 export HOME=$wine_work/home
 export WINEPREFIX=$HOME/.wine WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
-# A Simplified Chinese session (code page 936), as the program's users run it: Wine then also falls
-# back on the fonts linked to "Microsoft Sans Serif" for every font, as Chinese Windows does. The
-# locale is compiled into the work folder (LOCPATH); the system's locales are not touched.
+# The session's locale: C.UTF-8 for the tests, TAVLO_WINE_LOCALE=zh_CN.UTF-8 for a Simplified Chinese
+# session (code page 936) as the program's users run it. Only in such a session does Wine add the
+# fonts linked to "Microsoft Sans Serif" to every font, as Chinese Windows does, which is what gives
+# the bold labels their Chinese glyphs (see below); but in it Wine 8 fails to create files with
+# Chinese names (CreateFileW: ERROR_FILE_NOT_FOUND), which the Save tests need, so the tests run in
+# C.UTF-8 and the screenshot in zh_CN. The locale is compiled into the work folder (LOCPATH).
 export LOCPATH=$wine_work/locale
-[ -d "$LOCPATH/zh_CN.UTF-8" ] || localedef -i zh_CN -f UTF-8 "$LOCPATH/zh_CN.UTF-8" >/dev/null 2>&1 || true
-{ export LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8; } 2>/dev/null
+wine_locale=${TAVLO_WINE_LOCALE:-C.UTF-8}
+if [ "$wine_locale" != C.UTF-8 ] && [ ! -d "$LOCPATH/$wine_locale" ]; then
+  localedef -i "${wine_locale%%.*}" -f UTF-8 "$LOCPATH/$wine_locale" >/dev/null 2>&1 || true
+fi
+{ export LANG=$wine_locale LC_ALL=$wine_locale; } 2>/dev/null
 unset XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 wine_env_here=$(dirname "${BASH_SOURCE[0]}")
 
@@ -49,8 +55,9 @@ wine_reg() { wine reg "$@" /f </dev/null >/dev/null 2>&1; }
 # font (MS Shell Dlg -> Tahoma) and the About page's "Arial" are not installed and come out as WenQuanYi
 # Micro Hei itself; the bold labels (9 pt, swiss family, no face: wxMSW leaves the face empty) come
 # out as DejaVu Sans, which has no Chinese: those showed boxes, even with Tahoma linked. Wine looks a
-# font's links up by the name asked for, which is empty for those labels; in a code page 936 session it
-# adds the links of "Microsoft Sans Serif" to every font, and that is what gives them Chinese glyphs.
+# font's links up by the name asked for, which is empty for those labels, so no link of a face helps;
+# in a code page 936 session Wine adds the links of "Microsoft Sans Serif" to every font, and that
+# gives them Chinese glyphs (TAVLO_WINE_LOCALE=zh_CN.UTF-8, above).
 wine_linked_faces=("DejaVu Sans" "Tahoma" "Arial" "MS Sans Serif" "Microsoft Sans Serif" "Segoe UI")
 wine_cjk_font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
 wine_settings() {
