@@ -7,5 +7,5 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 exec scripts/install-deps.sh --no-windows \
   g++-mingw-w64-x86-64-posix mingw-w64-tools binutils-mingw-w64-x86-64 \
-  wine wine64 nsis icoutils zip unzip dpkg-dev xz-utils autoconf automake libtool nasm \
+  wine wine64 fonts-wine nsis icoutils zip unzip dpkg-dev xz-utils autoconf automake libtool nasm \
   xvfb xauth xdotool zbar-tools zxing-cpp-tools imagemagick python3 fonts-wqy-microhei

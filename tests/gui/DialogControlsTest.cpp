@@ -195,7 +195,13 @@ TEST_F(DialogControls, DialogWindowAndItsState) {
     const wxIconBundle icons = dialog->GetIcons();
     // The window manager gets the sizes it draws; the 256-pixel one stays with the icon theme.
     for (int edge : {48, 64, 128}) EXPECT_EQ(icons.GetIcon(edge, wxIconBundle::FALLBACK_NONE).GetWidth(), edge);
+#ifdef __WXMSW__
+    // MSW: the icons are the resource group "aaaa" by name, all four sizes; the system loads the
+    // entry it draws, so the 256-pixel one costs nothing there.
+    EXPECT_EQ(icons.GetIcon(256, wxIconBundle::FALLBACK_NONE).GetWidth(), 256);
+#else
     EXPECT_FALSE(icons.GetIcon(256, wxIconBundle::FALLBACK_NONE).IsOk());
+#endif
 }
 
 TEST_F(DialogControls, FileDialogObject) {

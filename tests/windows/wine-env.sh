@@ -51,9 +51,9 @@ wine_env_start() {
 
 wine_reg() { wine reg "$@" /f </dev/null >/dev/null 2>&1; }
 
-# Faces the dialog's fonts resolve to under Wine, measured with GetTextFace after CreateFont: the GUI
-# font (MS Shell Dlg -> Tahoma) and the About page's "Arial" are not installed and come out as WenQuanYi
-# Micro Hei itself; the bold labels (9 pt, swiss family, no face: wxMSW leaves the face empty) come
+# Faces the dialog's fonts resolve to under Wine (fonts-wine installed), measured with GetTextFace after
+# CreateFont: the GUI font (MS Shell Dlg -> Tahoma) and the About page's "Arial" come out with
+# WenQuanYi Micro Hei; the bold labels (9 pt, swiss family, no face: wxMSW leaves the face empty) come
 # out as DejaVu Sans, which has no Chinese: those showed boxes, even with Tahoma linked. Wine looks a
 # font's links up by the name asked for, which is empty for those labels, so no link of a face helps;
 # in a code page 936 session Wine adds the links of "Microsoft Sans Serif" to every font, and that
