@@ -1,6 +1,9 @@
 #include "dialog/CompactControls.h"
 
 #include <wx/window.h>
+#ifdef __WXMSW__
+#include <wx/choice.h>
+#endif
 
 #ifdef __WXGTK3__
 #include <gtk/gtk.h>
@@ -38,6 +41,14 @@ void MakeCompact(wxWindow* control) {
     InstallCompactStyle();
     gtk_widget_set_name(control->GetHandle(), kCompactName);
 }
+#elif defined(__WXMSW__)
+// As the GTK style above: "No encryption" is wider than the 100 pixels of the choice at the system's
+// font size (106 needed under Wine's Tahoma 8 pt, with the drop-down button); 88 % of it fits.
+// The fields keep their font, as on GTK, where the style touches only the choice's text.
+void MakeCompact(wxWindow* control) {
+    if (wxDynamicCast(control, wxChoice)) control->SetFont(control->GetFont().Scaled(0.88f));
+}
+void InstallCompactStyle() {}
 #else
 void MakeCompact(wxWindow*) {}
 void InstallCompactStyle() {}

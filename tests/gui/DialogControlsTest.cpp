@@ -126,7 +126,14 @@ TEST_F(DialogControls, EveryControlAsTabled) {
             } else {
                 EXPECT_EQ(font.GetFamily(), wxFONTFAMILY_SWISS);
             }
-        } else {
+        } else
+#ifdef __WXMSW__
+        // MSW: the compact choice has 88 % of the GUI font (CompactControls.cpp), as GTK's style does.
+        if (row.id == D::ID_CHOICE1) {
+            EXPECT_EQ(font, wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Scaled(0.88f));
+        } else
+#endif
+        {
             EXPECT_EQ(font, wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT)) << font.GetNativeFontInfoUserDesc();
         }
         if (row.foreground.IsOk()) { EXPECT_EQ(control->GetForegroundColour(), row.foreground); }
