@@ -85,7 +85,7 @@ bool TavloDialog::SaveUnderChosenName(const wxImage& picture) {
     files->SetDirectory(files->GetDirectory());
 
 #ifdef __WXMSW__
-    // Windows' own dialog has added the filter's extension and asked before replacing (Part 3.4).
+    // Windows' own dialog has added the filter's extension and asked before replacing.
     const wxString& path = chosen;
 #else
     // GTK's dialog adds no extension of its own; the user gets the one of the chosen filter.

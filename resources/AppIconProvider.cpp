@@ -37,7 +37,7 @@ protected:
         if (edge <= 0)
             edge = StandardIconEdge();
 #ifdef __WXMSW__
-        // Windows: the icon group "aaaa" of the executable's resources, by name, as Part 1.1 says;
+        // Windows: the icon group "aaaa" of the executable's resources, by name;
         // the system picks the entry of the size asked for. The PNG copies are for ports without.
         const wxIcon icon(kAppIconName, wxBITMAP_TYPE_ICO_RESOURCE, edge, edge);
         if (icon.IsOk())

@@ -1,4 +1,4 @@
-// Tavlo.exe started as a user starts it, under Wine (Part 1.1): one copy at a time through the named
+// Tavlo.exe started as a user starts it, under Wine: one copy at a time through the named
 // mutex "Tavlo v1.0.1", a second start ends with status -1 (255 to a Unix shell) and shows no window,
 // and every way out of the dialog ends with -1.
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 namespace {
 
 const wchar_t kTitle[] = L"Tavlo v1.0.1";
-// Part 1.1's exit status -1, as Windows keeps it (a DWORD); a Unix shell running the program
+// The program's exit status -1, as Windows keeps it (a DWORD); a Unix shell running the program
 // through wine sees its low byte, 255.
 constexpr long long kMinusOne = 0xFFFFFFFFll;
 

@@ -1,4 +1,4 @@
-// Part 3.4 on Windows, through the real code and the system's own file dialog (Wine's under test):
+// Saving on Windows, through the real code and the system's own file dialog (Wine's under test):
 // the dialog adds the chosen filter's extension and asks before replacing, exactly once; the program
 // adds nothing and asks nothing itself (its GTK-only code does not run on MSW). A helper thread plays
 // the user: it types the name into the dialog, picks the filter and presses Save, and answers (and

@@ -40,7 +40,7 @@ size=$(value EstimatedSize)
 value UninstallString | grep -qi 'Uninstall.exe' && ok "UninstallString" || fail "UninstallString"
 
 # The installed program starts: it is still running, its dialog up, when the timeout ends it; a second
-# start meanwhile ends at once with the status -1 of Part 1.1, which a Unix shell sees as 255.
+# start meanwhile ends at once with the status -1, which a Unix shell sees as 255.
 timeout 12 wine "C:\\Program Files\\Tavlo\\Tavlo.exe" </dev/null >/dev/null 2>&1 &
 first=$!
 sleep 5
