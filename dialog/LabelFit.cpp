@@ -4,6 +4,7 @@
 #include <map>
 #include <utility>
 
+#include <wx/dcmemory.h>
 #include <wx/font.h>
 #include <wx/settings.h>
 #include <wx/window.h>
@@ -33,12 +34,15 @@ wxFont DefaultFontOf(const wxWindow* control) {
 // with the new font at once.
 void SetFontAndFit(wxWindow* control, const wxFont& font) {
     const wxString text = control->GetLabel();
-    const wxFont old = DefaultFontOf(control);
-    wxSize before;
-    control->GetTextExtent(text, &before.x, &before.y, nullptr, nullptr, &old);
+    // Measured on a memory DC: a control's own GetTextExtent builds a Pango layout of its own at
+    // each call on GTK, which made these two measurements most of what fitting cost.
+    wxMemoryDC measure;
+    measure.SetFont(DefaultFontOf(control));
+    const wxSize before = measure.GetTextExtent(text);
     wxSize size = control->GetBestSize();
     control->SetFont(font);
-    const wxSize after = control->GetTextExtent(text);
+    measure.SetFont(font);
+    const wxSize after = measure.GetTextExtent(text);
     size.IncBy(std::max(0, after.GetWidth() - before.GetWidth()), std::max(0, after.GetHeight() - before.GetHeight()));
     control->SetSize(size);
 }

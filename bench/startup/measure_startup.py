@@ -198,9 +198,13 @@ def main():
         # One start of each first, not counted: it fills the file cache for all alike.
         for _, path in programs:
             start_once(screen, watch, str(path), work)
-        # Turns, so that whatever else the machine does weighs on every program alike.
-        for _ in range(options.runs):
-            for label, path in programs:
+        # Turns, so that whatever else the machine does weighs on every program alike. The order
+        # turns round too: the X server and the window manager are still clearing away the last
+        # window when the next start begins, and with a fixed order the first program always paid
+        # for that (the same binary measured 7% slower first in its turn than fourth).
+        for turn in range(options.runs):
+            shift = turn % len(programs)
+            for label, path in programs[shift:] + programs[:shift]:
                 elapsed, rss = start_once(screen, watch, str(path), work)
                 results[label][0].append(elapsed * 1000)
                 results[label][1].append(rss / 1024)
