@@ -2,6 +2,7 @@
 // every case runs on its GUI thread with windows it creates and destroys itself.
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/init.h>
 
@@ -29,7 +30,16 @@ int main(int argc, char** argv) {
     }
     wxTheApp->CallOnInit();
     wxInitAllImageHandlers();
-    const int result = RUN_ALL_TESTS();
+    int result;
+    {
+#ifdef __WXMSW__
+        // A main that starts the toolkit itself has no active event loop; on MSW the simulated
+        // input of wxUIActionSimulator and the modal-dialog hooks then never see their messages.
+        wxEventLoop loop;
+        wxEventLoopActivator activate(&loop);
+#endif
+        result = RUN_ALL_TESTS();
+    }
     wxEntryCleanup();
     return result;
 }

@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "tests/support/Decoders.h"
+#include "tests/windows/DialogWindows.h"
 
 #include <chrono>
 #include <fstream>
@@ -170,25 +171,6 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-// Visible windows of class #32770 (the file dialog, message boxes) of process PID.
-std::vector<HWND> DialogsOf(DWORD pid) {
-    struct Search { DWORD pid; std::vector<HWND> found; } search{pid, {}};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(data);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(window, &owner);
-            wchar_t cls[32] = {};
-            GetClassNameW(window, cls, 32);
-            if (owner == s->pid && IsWindowVisible(window) && wcscmp(cls, L"#32770") == 0 &&
-                wcscmp(cls, L"") != 0)
-                s->found.push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 HWND ChildOfClass(HWND parent, const wchar_t* wanted, int nth = 0) {
     struct Search { const wchar_t* cls; int nth; HWND found; } search{wanted, nth, nullptr};
     EnumChildWindows(
@@ -230,7 +212,7 @@ TEST(EndToEnd, SaveThroughWinesFileDialog) {
 
     HWND files = nullptr;
     ASSERT_TRUE(WaitFor([&] {
-        for (HWND d : DialogsOf(program.Id()))
+        for (HWND d : tavlo::test::DialogsOf(program.Id()))
             if (d != window) files = d;  // wx's own dialog is of class #32770 too
         return files != nullptr;
     })) << "no file dialog";

@@ -21,31 +21,15 @@
 #include "qr/NetworkText.h"
 #include "qr/SymbolPicture.h"
 #include "tests/support/Decoders.h"
+#include "tests/windows/DialogWindows.h"
 #include "tests/support/DialogFixture.h"
 
 namespace {
 
 using tavlo::test::DialogFixture;
 
-struct Found { DWORD process; std::vector<HWND> windows; };
-
-// Visible dialog-class windows (#32770) of this process: the file dialog and message boxes.
-std::vector<HWND> OwnDialogs() {
-    Found found{GetCurrentProcessId(), {}};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto* f = reinterpret_cast<Found*>(data);
-            DWORD pid = 0;
-            GetWindowThreadProcessId(window, &pid);
-            wchar_t cls[32] = {};
-            GetClassNameW(window, cls, 32);
-            if (pid == f->process && IsWindowVisible(window) && wcscmp(cls, L"#32770") == 0)
-                f->windows.push_back(window);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&found));
-    return found.windows;
-}
+// The file dialog and the message boxes that this process shows.
+std::vector<HWND> OwnDialogs() { return tavlo::test::DialogsOf(GetCurrentProcessId()); }
 
 std::vector<HWND> Children(HWND parent, const wchar_t* wantedClass) {
     struct Search { const wchar_t* cls; std::vector<HWND> found; } search{wantedClass, {}};
