@@ -46,11 +46,4 @@ std::optional<std::string> ZbarBytes(const wxImage& picture) {
     return bytes;
 }
 
-wxImage WithWhiteSurround(const wxImage& picture, int margin) {
-    wxImage framed = picture;
-    framed.Resize(wxSize(picture.GetWidth() + 2 * margin, picture.GetHeight() + 2 * margin),
-                  wxPoint(margin, margin), 255, 255, 255);
-    return framed;
-}
-
 }  // namespace tavlo::test

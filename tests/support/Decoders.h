@@ -20,6 +20,11 @@ std::optional<std::string> ZbarBytes(const wxImage& picture);
 
 // The picture on a white surround of the given width, as a screen shows a code on a white
 // control: a symbol drawn edge to edge has no quiet zone of its own.
-wxImage WithWhiteSurround(const wxImage& picture, int margin);
+inline wxImage WithWhiteSurround(const wxImage& picture, int margin) {
+    wxImage framed = picture;
+    framed.Resize(wxSize(picture.GetWidth() + 2 * margin, picture.GetHeight() + 2 * margin),
+                  wxPoint(margin, margin), 255, 255, 255);
+    return framed;
+}
 
 }  // namespace tavlo::test
