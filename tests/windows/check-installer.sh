@@ -13,7 +13,6 @@ ok() { echo "ok: $*"; }
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tavlo'
 dir="$WINEPREFIX/drive_c/Program Files/Tavlo"
 link="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Tavlo.lnk"
-value() { wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | awk -v n="$1" '$1 == n { $1 = ""; $2 = ""; sub(/^ +/, ""); print }'; }
 
 # The portable zip: the program and the licence, nothing else.
 listing=$(unzip -Z1 "$zip" | sort | tr '\n' ' ')
@@ -31,13 +30,25 @@ status=$?
 [ -f "$dir/LICENSE.txt" ] && ok "licence installed" || fail "no LICENSE.txt"
 [ -f "$dir/Uninstall.exe" ] && ok "uninstaller installed" || fail "no Uninstall.exe"
 [ -f "$link" ] && ok "Start-menu shortcut" || fail "no shortcut at $link"
+
+# The uninstall entry, read in one query. Once in a CI run, Wine's reg failed for one value (empty
+# output or a failing status, under pipefail) that the next query showed in place; a failing query is
+# asked again, and says so, so that the checks below judge what the installer wrote, not the query tool.
+read_key() { wine reg query "$key" 2>/dev/null | tr -d '\r'; }
+entry=$(read_key); status=$?
+if [ $status -ne 0 ] || [ -z "$entry" ]; then
+  echo "note: reg query exited $status with ${#entry} characters; asking again"
+  sleep 1; entry=$(read_key)
+fi
+value() { awk -v n="$1" '$1 == n { $1 = ""; $2 = ""; sub(/^ +/, ""); print }' <<<"$entry"; }
+has() { [[ ${1,,} == *"${2,,}"* ]]; }
 [ "$(value DisplayName)" = Tavlo ] && ok "DisplayName" || fail "DisplayName: $(value DisplayName)"
 [ "$(value DisplayVersion)" = 1.0.1 ] && ok "DisplayVersion" || fail "DisplayVersion: $(value DisplayVersion)"
 [ -n "$(value Publisher)" ] && ok "Publisher: $(value Publisher)" || fail "no Publisher"
-value DisplayIcon | grep -qi 'Tavlo.exe' && ok "DisplayIcon: $(value DisplayIcon)" || fail "DisplayIcon: $(value DisplayIcon)"
+has "$(value DisplayIcon)" 'Tavlo.exe' && ok "DisplayIcon: $(value DisplayIcon)" || fail "DisplayIcon: $(value DisplayIcon)"
 size=$(value EstimatedSize)
 [ -n "$size" ] && [ $((size)) -gt 1000 ] && ok "EstimatedSize $((size)) KiB" || fail "EstimatedSize: $size"
-value UninstallString | grep -qi 'Uninstall.exe' && ok "UninstallString" || fail "UninstallString"
+has "$(value UninstallString)" 'Uninstall.exe' && ok "UninstallString" || fail "UninstallString: $(value UninstallString)"
 
 # The installed program starts: it is still running, its dialog up, when the timeout ends it; a second
 # start meanwhile ends at once with the status -1, which a Unix shell sees as 255.
