@@ -4,10 +4,16 @@
 #include <map>
 #include <utility>
 
-#include <wx/dcmemory.h>
 #include <wx/font.h>
 #include <wx/settings.h>
 #include <wx/window.h>
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#include <wx/fontutil.h>
+#else
+#include <wx/dcmemory.h>
+#endif
 
 namespace tavlo {
 
@@ -26,6 +32,29 @@ wxFont DefaultFontOf(const wxWindow* control) {
     return found->second;
 }
 
+// The size of text drawn in font, in pixels.
+wxSize TextExtent(wxWindow* control, const wxString& text, const wxFont& font) {
+#ifdef __WXGTK__
+    // Laid out in the control's own Pango context: the fonts this loads are the very ones the
+    // control draws with when it is shown, where a memory DC's context of its own loaded each
+    // font a second time, most of what fitting cost at start-up. The sizes come out the same.
+    PangoLayout* layout = pango_layout_new(gtk_widget_get_pango_context(control->GetHandle()));
+    pango_layout_set_font_description(layout, font.GetNativeFontInfo()->description);
+    const wxScopedCharBuffer utf8 = text.utf8_str();
+    pango_layout_set_text(layout, utf8, static_cast<int>(utf8.length()));
+    int width = 0;
+    int height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    g_object_unref(layout);
+    return wxSize(width, height);
+#else
+    wxUnusedVar(control);
+    wxMemoryDC measure;
+    measure.SetFont(font);
+    return measure.GetTextExtent(text);
+#endif
+}
+
 }  // namespace
 
 // GTK applies a font through the style machinery only at the next style update, so the best
@@ -34,15 +63,10 @@ wxFont DefaultFontOf(const wxWindow* control) {
 // with the new font at once.
 void SetFontAndFit(wxWindow* control, const wxFont& font) {
     const wxString text = control->GetLabel();
-    // Measured on a memory DC: a control's own GetTextExtent builds a Pango layout of its own at
-    // each call on GTK, which made these two measurements most of what fitting cost.
-    wxMemoryDC measure;
-    measure.SetFont(DefaultFontOf(control));
-    const wxSize before = measure.GetTextExtent(text);
+    const wxSize before = TextExtent(control, text, DefaultFontOf(control));
     wxSize size = control->GetBestSize();
     control->SetFont(font);
-    measure.SetFont(font);
-    const wxSize after = measure.GetTextExtent(text);
+    const wxSize after = TextExtent(control, text, font);
     size.IncBy(std::max(0, after.GetWidth() - before.GetWidth()), std::max(0, after.GetHeight() - before.GetHeight()));
     control->SetSize(size);
 }
