@@ -32,34 +32,34 @@ wxStaticText* AddText(wxWindow* page, long id, const wxString& text, const wxPoi
 
 void TavloDialog::BuildAboutPage() {
     aboutPage = new wxPanel(notebook, ID_PANEL2, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL, "ID_PANEL2");
-    aboutPicture = new wxStaticBitmap(aboutPage, ID_STATICBITMAP2, wxNullBitmap, wxPoint(16, 24), wxSize(30, 30),
+    aboutPicture = new wxStaticBitmap(aboutPage, ID_STATICBITMAP2, wxNullBitmap, DipPoint(16, 24), DipSize(30, 30),
                                        wxSIMPLE_BORDER, "ID_STATICBITMAP2");
-    titleText = AddText(aboutPage, ID_STATICTEXT6, Tr(tavlo::kTitle), wxPoint(60, 32), "ID_STATICTEXT6",
+    titleText = AddText(aboutPage, ID_STATICTEXT6, Tr(tavlo::kTitle), DipPoint(60, 32), "ID_STATICTEXT6",
                           LabelFont("Arial"));
-    divider = new wxStaticLine(aboutPage, ID_STATICLINE1, wxPoint(264, 24), wxSize(2, 224), kDividerStyle,
+    divider = new wxStaticLine(aboutPage, ID_STATICLINE1, DipPoint(264, 24), DipSize(2, 224), kDividerStyle,
                                    "ID_STATICLINE1");
 
-    authorText = AddText(aboutPage, ID_STATICTEXT7, Tr(L"作者：Tavlo 项目  许可：MIT"), wxPoint(16, 80),
+    authorText = AddText(aboutPage, ID_STATICTEXT7, Tr(L"作者：Tavlo 项目  许可：MIT"), DipPoint(16, 80),
                           "ID_STATICTEXT7", LabelFont("Arial"));
-    descriptionLine1 = AddText(aboutPage, ID_STATICTEXT8, Tr(L"说明：本地WIFI 二维码生成工具。通过"), wxPoint(16, 120),
+    descriptionLine1 = AddText(aboutPage, ID_STATICTEXT8, Tr(L"说明：本地WIFI 二维码生成工具。通过"), DipPoint(16, 120),
                           "ID_STATICTEXT8", LabelFont("Arial"));
-    compilerText = AddText(aboutPage, ID_STATICTEXT9, Tr(L"编译器：   ") + tavlo::CompilerName(), wxPoint(290, 32),
+    compilerText = AddText(aboutPage, ID_STATICTEXT9, Tr(L"编译器：   ") + tavlo::CompilerName(), DipPoint(290, 32),
                           "ID_STATICTEXT9", LabelFont("Arial"));
     // The versions are read from the libraries actually loaded, not from the headers built
     // against; the toolkit's own comes with the first visit of this page (ShowToolkitVersion).
-    librariesText = AddText(aboutPage, ID_STATICTEXT10, Tr(L"链接库：   wxWidgets "), wxPoint(290, 66),
+    librariesText = AddText(aboutPage, ID_STATICTEXT10, Tr(L"链接库：   wxWidgets "), DipPoint(290, 66),
                            "ID_STATICTEXT10", LabelFont());
-    encoderText = AddText(aboutPage, ID_STATICTEXT11, "qrencode " + tavlo::EncoderVersion(), wxPoint(350, 90),
+    encoderText = AddText(aboutPage, ID_STATICTEXT11, "qrencode " + tavlo::EncoderVersion(), DipPoint(350, 90),
                            "ID_STATICTEXT11", LabelFont());
     buildPlatformText = AddText(aboutPage, ID_STATICTEXT12, Tr(L"编译环境：   ") + tavlo::BuildPlatformName(),
-                           wxPoint(290, 123), "ID_STATICTEXT12", LabelFont());
-    buildSystemText = AddText(aboutPage, ID_STATICTEXT13, tavlo::BuildSystemName(), wxPoint(356, 147),
+                           DipPoint(290, 123), "ID_STATICTEXT12", LabelFont());
+    buildSystemText = AddText(aboutPage, ID_STATICTEXT13, tavlo::BuildSystemName(), DipPoint(356, 147),
                            "ID_STATICTEXT13", LabelFont());
-    descriptionLine2 = AddText(aboutPage, ID_STATICTEXT14, Tr(L"本软件 ，可将无线路由WIFI制作"), wxPoint(56, 144),
+    descriptionLine2 = AddText(aboutPage, ID_STATICTEXT14, Tr(L"本软件 ，可将无线路由WIFI制作"), DipPoint(56, 144),
                            "ID_STATICTEXT14", LabelFont());
-    descriptionLine3 = AddText(aboutPage, ID_STATICTEXT15, Tr(L"成二维码 ，扫描即可连接到无线"), wxPoint(56, 168),
+    descriptionLine3 = AddText(aboutPage, ID_STATICTEXT15, Tr(L"成二维码 ，扫描即可连接到无线"), DipPoint(56, 168),
                            "ID_STATICTEXT15", LabelFont());
-    descriptionLine4 = AddText(aboutPage, ID_STATICTEXT16, Tr(L"网络。"), wxPoint(56, 192), "ID_STATICTEXT16",
+    descriptionLine4 = AddText(aboutPage, ID_STATICTEXT16, Tr(L"网络。"), DipPoint(56, 192), "ID_STATICTEXT16",
                            LabelFont());
 }
 

@@ -1,6 +1,7 @@
 // The preview control joined to the picture-making of qr/: the dialog only reads the inputs and
 // hands the finished picture to the control.
 #include <algorithm>
+#include <cmath>
 
 #include <wx/choice.h>
 #include <wx/statbmp.h>
@@ -13,6 +14,24 @@
 #include "qr/NetworkText.h"
 #include "qr/SymbolPicture.h"
 
+namespace {
+
+// The code drawn for the pixels the screen has, so that no toolkit or system scaling blurs it:
+// 220 layout pixels at 96 dpi, as many more as the layout scale and the screen's own scale make.
+wxBitmap PreviewBitmap(const TavloDialog& dialog, const tavlo::ModuleMatrix& symbol) {
+    const double deviceScale = tavlo::DeviceScale(dialog);
+    const int deviceEdge = static_cast<int>(std::lround(tavlo::Dip(dialog, tavlo::kPreviewEdge) * deviceScale));
+    wxBitmap picture(tavlo::MakePreviewPicture(symbol, deviceEdge), -1, deviceScale);
+#ifdef __WXMSW__
+    // wxMSW ignores the constructor's scale, and the control would stretch a bitmap of scale 1
+    // once more by the DPI (doubling it at 200 %); marked with the DPI's scale, it is shown as is.
+    picture.SetScaleFactor(dialog.GetDPIScaleFactor());
+#endif
+    return picture;
+}
+
+}  // namespace
+
 void TavloDialog::RefreshPreview() {
     const wxString text =
         tavlo::ComposeNetworkText(ssidField->GetValue(), passwordField->GetValue(), networkTypeChoice->GetSelection());
@@ -24,7 +43,7 @@ void TavloDialog::RefreshPreview() {
     }
     const wxSize previewSize(previewWidth, previewHeight);
     preview->SetInitialSize(previewSize);
-    preview->SetBitmap(wxBitmap(tavlo::MakePreviewPicture(*symbol)));
+    preview->SetBitmap(PreviewBitmap(*this, *symbol));
     // Setting a bitmap makes the control take the bitmap's size on some ports; put it back.
     preview->SetInitialSize(previewSize);
     tavlo::SetAccessibleName(preview, wxString::Format(tavlo::Tr(L"WiFi 二维码：网络“%s”"), ssidField->GetValue()));

@@ -16,6 +16,7 @@
 #include "dialog/CompactControls.h"
 #include "dialog/DialogText.h"
 #include "dialog/LabelFit.h"
+#include "dialog/MonitorDpi.h"
 #include "dialog/TabOrder.h"
 #include "dialog/ThemeColours.h"
 #include "resources/AppIcon.h"
@@ -65,46 +66,46 @@ wxEND_EVENT_TABLE()
 TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
     Create(parent, wxID_ANY, Tr(tavlo::kTitle), wxDefaultPosition, wxDefaultSize,
            wxCAPTION | wxSYSTEM_MENU | wxCLOSE_BOX | wxMINIMIZE_BOX, "wxID_ANY");
-    SetClientSize(wxSize(538, 340));
+    SetClientSize(DipSize(kClientWidth, kClientHeight));
     tavlo::InstallCompactStyle();
 
-    exitButton = new wxButton(this, ID_BUTTON1, Tr(L"退出"), wxPoint(448, 305), wxDefaultSize, 0,
+    exitButton = new wxButton(this, ID_BUTTON1, Tr(L"退出"), DipPoint(448, 305), wxDefaultSize, 0,
                            wxDefaultValidator, "ID_BUTTON1");
-    notebook = new wxNotebook(this, ID_NOTEBOOK1, wxPoint(2, 2), wxSize(534, 292), 0, "ID_NOTEBOOK1");
+    notebook = new wxNotebook(this, ID_NOTEBOOK1, DipPoint(2, 2), DipSize(534, 292), 0, "ID_NOTEBOOK1");
     notebook->SetBackgroundColour(wxColour(240, 240, 240));
-    generatePage = new wxPanel(notebook, ID_PANEL1, wxDefaultPosition, wxSize(512, 256), wxTAB_TRAVERSAL,
+    generatePage = new wxPanel(notebook, ID_PANEL1, wxDefaultPosition, DipSize(512, 256), wxTAB_TRAVERSAL,
                          "ID_PANEL1");
 
-    sizeBox = new wxStaticBox(generatePage, ID_STATICBOX2, Tr(L"图片保存尺寸(像素)"), wxPoint(300, 160),
-                                 wxSize(220, 100), 0, "ID_STATICBOX2");
+    sizeBox = new wxStaticBox(generatePage, ID_STATICBOX2, Tr(L"图片保存尺寸(像素)"), DipPoint(300, 160),
+                                 DipSize(220, 100), 0, "ID_STATICBOX2");
     sizeBox->SetFont(LabelFont());
-    networkBox = new wxStaticBox(generatePage, ID_STATICBOX1, Tr(L"WIFI参数设置(字母与数字)"), wxPoint(300, 1),
-                                 wxSize(220, 158), 0, "ID_STATICBOX1");
+    networkBox = new wxStaticBox(generatePage, ID_STATICBOX1, Tr(L"WIFI参数设置(字母与数字)"), DipPoint(300, 1),
+                                 DipSize(220, 158), 0, "ID_STATICBOX1");
     networkBox->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_MENU));
     networkBox->SetFont(LabelFont());
 
-    preview = new wxStaticBitmap(generatePage, ID_STATICBITMAP1, wxNullBitmap, wxPoint(5, 6),
-                                       wxSize(290, 251), wxSTATIC_BORDER, "ID_STATICBITMAP1");
+    preview = new wxStaticBitmap(generatePage, ID_STATICBITMAP1, wxNullBitmap, DipPoint(5, 6),
+                                       DipSize(290, 251), wxSTATIC_BORDER, "ID_STATICBITMAP1");
     preview->SetBackgroundColour(wxColour(255, 255, 255));
 
-    ssidLabel = new wxStaticText(generatePage, ID_STATICTEXT1, Tr(L"SSID:"), wxPoint(312, 40), wxDefaultSize,
+    ssidLabel = new wxStaticText(generatePage, ID_STATICTEXT1, Tr(L"SSID:"), DipPoint(312, 40), wxDefaultSize,
                                    0, "ID_STATICTEXT1");
     tavlo::SetFontAndFit(ssidLabel, LabelFont());
-    passwordLabel = new wxStaticText(generatePage, ID_STATICTEXT2, Tr(L"密码:"), wxPoint(312, 124), wxDefaultSize,
+    passwordLabel = new wxStaticText(generatePage, ID_STATICTEXT2, Tr(L"密码:"), DipPoint(312, 124), wxDefaultSize,
                                    0, "ID_STATICTEXT2");
     tavlo::SetFontAndFit(passwordLabel, LabelFont());
-    networkTypeLabel = new wxStaticText(generatePage, ID_STATICTEXT3, Tr(L"网络类型:"), wxPoint(312, 84),
+    networkTypeLabel = new wxStaticText(generatePage, ID_STATICTEXT3, Tr(L"网络类型:"), DipPoint(312, 84),
                                    wxDefaultSize, 0, "ID_STATICTEXT3");
     tavlo::SetFontAndFit(networkTypeLabel, LabelFont());
 
-    ssidField = new wxTextCtrl(generatePage, ID_TEXTCTRL1, Tr(L"youSSID"), wxPoint(380, 38), wxSize(128, 22), 0,
+    ssidField = new wxTextCtrl(generatePage, ID_TEXTCTRL1, Tr(L"youSSID"), DipPoint(380, 38), DipSize(128, 22), 0,
                                wxDefaultValidator, "ID_TEXTCTRL1");
     ssidField->SetMaxLength(32);
-    passwordField = new wxTextCtrl(generatePage, ID_TEXTCTRL2, Tr(L"myNetSecret"), wxPoint(380, 120),
-                               wxSize(128, 22), 0, wxDefaultValidator, "ID_TEXTCTRL2");
+    passwordField = new wxTextCtrl(generatePage, ID_TEXTCTRL2, Tr(L"myNetSecret"), DipPoint(380, 120),
+                               DipSize(128, 22), 0, wxDefaultValidator, "ID_TEXTCTRL2");
     passwordField->SetMaxLength(63);
 
-    networkTypeChoice = new wxChoice(generatePage, ID_CHOICE1, wxPoint(380, 80), wxSize(100, 22), 0, nullptr, 0,
+    networkTypeChoice = new wxChoice(generatePage, ID_CHOICE1, DipPoint(380, 80), DipSize(100, 22), 0, nullptr, 0,
                            wxDefaultValidator, "ID_CHOICE1");
     networkTypeChoice->Append(Tr(L"WEP"));
     networkTypeChoice->SetSelection(networkTypeChoice->Append(Tr(L"WPA/WPA2")));
@@ -113,25 +114,25 @@ TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
     tavlo::MakeCompact(passwordField);
     tavlo::MakeCompact(networkTypeChoice);
 
-    size800 = new wxRadioButton(generatePage, ID_RADIOBUTTON3, Tr(L"800*800"), wxPoint(312, 230),
+    size800 = new wxRadioButton(generatePage, ID_RADIOBUTTON3, Tr(L"800*800"), DipPoint(312, 230),
                                      wxDefaultSize, 0, wxDefaultValidator, "ID_RADIOBUTTON3");
     tavlo::SetFontAndFit(size800, LabelFont());
-    size200 = new wxRadioButton(generatePage, ID_RADIOBUTTON1, Tr(L"200*200"), wxPoint(312, 192),
+    size200 = new wxRadioButton(generatePage, ID_RADIOBUTTON1, Tr(L"200*200"), DipPoint(312, 192),
                                      wxDefaultSize, 0, wxDefaultValidator, "ID_RADIOBUTTON1");
     size200->SetValue(true);
     tavlo::SetFontAndFit(size200, LabelFont());
-    size400 = new wxRadioButton(generatePage, ID_RADIOBUTTON2, Tr(L"400*400"), wxPoint(416, 192),
+    size400 = new wxRadioButton(generatePage, ID_RADIOBUTTON2, Tr(L"400*400"), DipPoint(416, 192),
                                      wxDefaultSize, 0, wxDefaultValidator, "ID_RADIOBUTTON2");
     tavlo::SetFontAndFit(size400, LabelFont());
-    size1000 = new wxRadioButton(generatePage, ID_RADIOBUTTON4, Tr(L"1000*1000"), wxPoint(416, 230),
+    size1000 = new wxRadioButton(generatePage, ID_RADIOBUTTON4, Tr(L"1000*1000"), DipPoint(416, 230),
                                      wxDefaultSize, 0, wxDefaultValidator, "ID_RADIOBUTTON4");
     tavlo::SetFontAndFit(size1000, LabelFont());
 
-    ssidMarker = new wxStaticText(generatePage, ID_STATICTEXT4, Tr(L"*"), wxPoint(370, 40), wxDefaultSize, 0,
+    ssidMarker = new wxStaticText(generatePage, ID_STATICTEXT4, Tr(L"*"), DipPoint(370, 40), wxDefaultSize, 0,
                                    "ID_STATICTEXT4");
     ssidMarker->Hide();
     ssidMarker->SetForegroundColour(wxColour(255, 0, 0));
-    passwordMarker = new wxStaticText(generatePage, ID_STATICTEXT5, Tr(L"*"), wxPoint(370, 124), wxDefaultSize, 0,
+    passwordMarker = new wxStaticText(generatePage, ID_STATICTEXT5, Tr(L"*"), DipPoint(370, 124), wxDefaultSize, 0,
                                    "ID_STATICTEXT5");
     passwordMarker->Hide();
     passwordMarker->SetForegroundColour(wxColour(255, 0, 0));
@@ -141,7 +142,7 @@ TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
     notebook->AddPage(generatePage, Tr(L"生成"), false);
     notebook->AddPage(aboutPage, Tr(L"关于"), false);
 
-    saveButton = new wxButton(this, ID_BUTTON2, Tr(L"保存"), wxPoint(330, 305), wxDefaultSize, 0,
+    saveButton = new wxButton(this, ID_BUTTON2, Tr(L"保存"), DipPoint(330, 305), wxDefaultSize, 0,
                            wxDefaultValidator, "ID_BUTTON2");
 
     BindHandlers();
@@ -160,6 +161,7 @@ TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
     previewWidth = preview->GetSize().GetWidth();
     previewHeight = preview->GetSize().GetHeight();
     RefreshPreview();
+    tavlo::FollowMonitorDpi(*this);
 }
 
 TavloDialog::~TavloDialog() = default;

@@ -4,6 +4,8 @@
 #include <wx/dialog.h>
 #include <wx/notebook.h>
 
+#include "dialog/LayoutScale.h"
+
 class wxButton;
 class wxChoice;
 class wxFileDialog;
@@ -19,6 +21,10 @@ class TavloDialog : public wxDialog {
 public:
     explicit TavloDialog(wxWindow* parent, wxWindowID id = wxID_ANY);
     ~TavloDialog() override;
+
+    // The client area at 96 dpi; the dialog is that much larger at other scales.
+    static constexpr int kClientWidth = 538;
+    static constexpr int kClientHeight = 340;
 
     // Window identifiers, drawn from wxNewId at static initialisation in exactly this order.
     static const long ID_BUTTON1;
@@ -98,6 +104,10 @@ public:
     wxStaticText* descriptionLine4 = nullptr;
     wxButton* saveButton = nullptr;
     wxFileDialog* fileDialog = nullptr;        // made at first use, see FileDialog()
+
+    // A position or size of the 96-dpi layout, in this dialog's pixels at its current scale.
+    wxPoint DipPoint(int x, int y) const { return tavlo::Dip(*this, wxPoint(x, y)); }
+    wxSize DipSize(int width, int height) const { return tavlo::Dip(*this, wxSize(width, height)); }
 
     // The one file dialog every Save shows again, so that it keeps its folder, name and filter.
     wxFileDialog* FileDialog();

@@ -60,7 +60,7 @@ wxImage WhitePicture(int width, int height) {
     return picture;
 }
 
-wxImage MakePreviewPicture(const ModuleMatrix& matrix) { return ScaleSymbol(matrix, kPreviewEdge); }
+wxImage MakePreviewPicture(const ModuleMatrix& matrix, int edge) { return ScaleSymbol(matrix, edge); }
 
 wxImage MakeSavedPicture(const ModuleMatrix& matrix, int saveSize) {
     wxImage picture(saveSize, saveSize, false);

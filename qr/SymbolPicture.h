@@ -25,9 +25,10 @@ wxImage ScaleSymbol(const ModuleMatrix& matrix, int edge);
 // An all-white RGB picture of width x height pixels (both >= 1).
 wxImage WhitePicture(int width, int height);
 
-// The preview: the symbol scaled to kPreviewEdge x kPreviewEdge, no border.
+// The preview: the symbol scaled to edge x edge, no border. kPreviewEdge is its size on a
+// 96-dpi screen; a larger screen scale gets a picture drawn for its own pixels, edge >= 1.
 inline constexpr int kPreviewEdge = 220;
-wxImage MakePreviewPicture(const ModuleMatrix& matrix);
+wxImage MakePreviewPicture(const ModuleMatrix& matrix, int edge = kPreviewEdge);
 
 // The saved picture: saveSize x saveSize, a 1-pixel white border around the symbol scaled to
 // (saveSize - 2) x (saveSize - 2) at (1, 1). saveSize >= 3.

@@ -1,0 +1,82 @@
+#include "dialog/MonitorDpi.h"
+
+#include "dialog/TavloDialog.h"
+
+#ifdef __WXMSW__
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <wx/notebook.h>
+#include <wx/statbmp.h>
+#endif
+
+namespace tavlo {
+
+#ifdef __WXMSW__
+namespace {
+
+// Where a control stands in 96-dpi pixels. Controls made with a size of their own (the toolkit
+// keeps that as their minimum size) keep it, scaled; the others take their best size at the
+// new DPI, as they took it at creation, so that their text fits its new font.
+struct Placement {
+    wxWindow* window;
+    wxPoint position;
+    wxSize size;
+    bool fixedSize;
+};
+
+void Collect(wxWindow& parent, double scale, std::vector<Placement>& placements) {
+    const bool placedByParent = wxDynamicCast(&parent, wxNotebook) != nullptr;
+    for (wxWindow* child : parent.GetChildren()) {
+        if (child->IsTopLevel()) continue;
+        if (!placedByParent) {
+            const wxRect rect = child->GetRect();
+            const wxSize minimum = child->GetMinSize();
+            placements.push_back({child,
+                                  wxPoint(std::lround(rect.x / scale), std::lround(rect.y / scale)),
+                                  wxSize(std::lround(rect.width / scale), std::lround(rect.height / scale)),
+                                  minimum.x > 0 && minimum.y > 0});
+        }
+        Collect(*child, scale, placements);
+    }
+}
+
+int Scaled(int length, int dpi) { return wxMulDivInt32(length, dpi, 96); }
+
+}  // namespace
+
+void FollowMonitorDpi(TavloDialog& dialog) {
+    // Taken once the dialog is built, at the scale it was built at: every length there was
+    // rounded from a whole 96-dpi one, so dividing gives that one back exactly.
+    auto placements = std::make_shared<std::vector<Placement>>();
+    Collect(dialog, LayoutScale(dialog), *placements);
+    const wxSize clientAt96(TavloDialog::kClientWidth, TavloDialog::kClientHeight);
+    const wxSize previewAt96 = wxSize(std::lround(dialog.previewWidth / LayoutScale(dialog)),
+                                      std::lround(dialog.previewHeight / LayoutScale(dialog)));
+
+    dialog.Bind(wxEVT_DPI_CHANGED, [&dialog, placements, clientAt96, previewAt96](wxDPIChangedEvent& event) {
+        const int dpi = event.GetNewDPI().y;
+        for (const Placement& placed : *placements) {
+            const wxSize size = placed.fixedSize
+                                    ? wxSize(Scaled(placed.size.x, dpi), Scaled(placed.size.y, dpi))
+                                    : placed.window->GetBestSize();
+            if (placed.fixedSize) placed.window->SetMinSize(size);
+            placed.window->SetSize(Scaled(placed.position.x, dpi), Scaled(placed.position.y, dpi), size.x, size.y);
+        }
+        dialog.SetClientSize(Scaled(clientAt96.x, dpi), Scaled(clientAt96.y, dpi));
+        dialog.previewWidth = Scaled(previewAt96.x, dpi);
+        dialog.previewHeight = Scaled(previewAt96.y, dpi);
+        if (dialog.ssidValid && dialog.passwordValid) {
+            dialog.RefreshPreview();
+        } else {
+            dialog.ClearPreview();
+        }
+        // Handled: the toolkit leaves the window's size to us.
+    });
+}
+#else
+void FollowMonitorDpi(TavloDialog&) {}
+#endif
+
+}  // namespace tavlo
