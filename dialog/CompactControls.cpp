@@ -22,7 +22,10 @@ constexpr const char kCompactCss[] =
     "#tavlo-compact button.combo { min-height: 0; padding: 0 1px 0 2px; }\n"
     "#tavlo-compact button.combo arrow { min-width: 8px; min-height: 8px; }\n"
     // "No encryption" is wider than the 100 pixels the choice has at the theme's font size.
-    "combobox#tavlo-compact cellview { font-size: 88%; }\n";
+    "combobox#tavlo-compact cellview { font-size: 88%; }\n"
+    // The theme's tabs take 38 of the notebook's 292 pixels, which leaves the page 253: the
+    // preview (down to 257) and the size box (down to 260) would be cut at its bottom edge.
+    "notebook#tavlo-compact > header > tabs > tab { min-height: 0; padding-top: 3px; padding-bottom: 3px; }\n";
 
 }  // namespace
 

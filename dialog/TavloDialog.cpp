@@ -113,6 +113,7 @@ TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
     tavlo::MakeCompact(ssidField);
     tavlo::MakeCompact(passwordField);
     tavlo::MakeCompact(networkTypeChoice);
+    tavlo::MakeCompact(notebook);
 
     size800 = new wxRadioButton(generatePage, ID_RADIOBUTTON3, Tr(L"800*800"), DipPoint(312, 230),
                                      wxDefaultSize, 0, wxDefaultValidator, "ID_RADIOBUTTON3");
