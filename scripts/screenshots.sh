@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Remakes the README's pictures of the dialog from the running program:
-#   docs/screenshots/generate.png  the Generate page as the program starts
-#   docs/screenshots/about.png     the About page
+#   docs/screenshots/generate.png      the Generate page as the program starts
+#   docs/screenshots/about.png         the About page
+#   docs/screenshots/generate-150.png  the Generate page at Large Text 150 % (GDK_DPI_SCALE=1.5)
 # The program runs on a private X server under openbox with a fresh home, so the pictures show
 # the defaults and nothing of the desktop this is run from.
 # Usage: scripts/screenshots.sh [path/to/tavlo]   (default: build/tavlo)
@@ -65,7 +66,9 @@ settled() {
   capture "$work/a.ppm" && sleep 0.15 && capture "$work/b.ppm" && cmp -s "$work/a.ppm" "$work/b.ppm"
 }
 # Written without time stamps, so an unchanged dialog gives unchanged files.
-keep() { convert "$work/b.ppm" -strip -define png:exclude-chunks=date,time "$out/$1"; }
+# TAVLO_SHOT_SUFFIX names the pictures of a run at another scale (see the end).
+suffix=${TAVLO_SHOT_SUFFIX:-}
+keep() { convert "$work/b.ppm" -strip -define png:exclude-chunks=date,time "$out/${1%.png}$suffix.png"; }
 
 mkdir -p "$out"
 shows_default_code() {
@@ -75,6 +78,10 @@ shows_default_code() {
 wait_for "the Generate page with its code" shows_default_code
 cp "$work/b.ppm" "$work/generate.ppm"
 keep generate.png
+if [ -n "$suffix" ]; then
+  echo "wrote $out/generate$suffix.png"
+  exit 0
+fi
 
 # Ctrl+PageDown turns the notebook to its next page, About.
 xdotool windowactivate --sync "$window" key ctrl+Next
@@ -83,3 +90,5 @@ wait_for "the About page" about_shown
 keep about.png
 
 echo "wrote $out/generate.png and $out/about.png"
+# The same dialog at Large Text, as GNOME's text scaling factor of 1.5 sets it.
+TAVLO_SHOT_SUFFIX=-150 GDK_DPI_SCALE=1.5 "$0" "$program"

@@ -9,6 +9,8 @@
 #include <wx/dcscreen.h>
 #include <wx/utils.h>
 
+#include <algorithm>
+
 #include "qr/NetworkText.h"
 #include "tests/support/Decoders.h"
 #include "tests/support/DialogFixture.h"
@@ -90,6 +92,34 @@ TEST_F(PreviewOnScreen, ReadableAtStartAndAfterEveryKindOfChange) {
     ChooseType(0);
     ExpectReadable("second type change");
     EXPECT_TRUE(CornersWhite(Shown()));
+}
+
+// At any DPI the code on the screen is the picture the program drew for that DPI, pixel for pixel:
+// 220 pixels at 96 dpi, 330 at 144, 440 at 192, with nothing stretched or smoothed by the system.
+TEST_F(PreviewOnScreen, CodeIsShownAtTheScreensOwnPixels) {
+    const wxImage shown = Shown();
+    const wxImage drawn = dialog->preview->GetBitmap().ConvertToImage();
+    const int edge = dialog->FromDIP(220);
+    ASSERT_EQ(drawn.GetWidth(), edge);
+    int left = shown.GetWidth(), top = shown.GetHeight(), right = -1, bottom = -1;
+    for (int y = 0; y < shown.GetHeight(); ++y) {
+        for (int x = 0; x < shown.GetWidth(); ++x) {
+            if (shown.GetRed(x, y) >= 128) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    // Finder patterns reach three corners of the code, so its dark box is the whole code.
+    ASSERT_EQ(right - left + 1, edge);
+    ASSERT_EQ(bottom - top + 1, edge);
+    size_t differ = 0;
+    for (int y = 0; y < edge; ++y) {
+        for (int x = 0; x < edge; ++x) {
+            differ += shown.GetRed(left + x, top + y) != drawn.GetRed(x, y) ||
+                      shown.GetGreen(left + x, top + y) != drawn.GetGreen(x, y);
+        }
+    }
+    EXPECT_EQ(differ, 0u) << "pixels of the code changed on their way to the screen";
 }
 
 }  // namespace
