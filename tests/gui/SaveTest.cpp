@@ -100,7 +100,17 @@ protected:
         folder += L"-图片";  // every path below carries Chinese characters
         wxFileName::Mkdir(folder);
     }
-    static void TearDownTestSuite() { wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE); }
+    // The chooser finishes reading the folder in the background, after it has closed: let it
+    // finish first, or it finds the folder gone in a later suite's event loop and stops there
+    // with a modal complaint.
+    static void TearDownTestSuite() {
+        const wxLongLong deadline = wxGetLocalTimeMillis() + 1000;
+        while (wxGetLocalTimeMillis() < deadline) {
+            wxYield();
+            wxMilliSleep(10);
+        }
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
+    }
 
     void SetUp() override {
         DialogFixture::SetUp();
