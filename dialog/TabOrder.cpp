@@ -11,6 +11,10 @@
 
 #include "dialog/TavloDialog.h"
 
+#ifdef __WXMSW__
+#include <wx/msw/wrapwin.h>
+#endif
+
 namespace tavlo {
 
 namespace {
@@ -51,14 +55,27 @@ void FollowReadingOrder(TavloDialog& dialog) {
     // wxMSW lets Tab into a group of radio buttons only at a button marked as the group's start
     // (and then at the selected one): unmarked, the sizes were never reached. The first size in
     // reading order starts the group; the arrows move within it.
+    bool first = true;
     for (wxWindow* control : page) {
-        if (auto* first = wxDynamicCast(control, wxRadioButton)) {
-            first->SetWindowStyleFlag(first->GetWindowStyleFlag() | wxRB_GROUP);
-            break;
-        }
+        auto* size = wxDynamicCast(control, wxRadioButton);
+        if (!size) continue;
+        if (first) size->SetWindowStyleFlag(size->GetWindowStyleFlag() | wxRB_GROUP);
+        first = false;
+        // The arrows move the focus within the group; on Windows the button that gets it is the
+        // one chosen, as the system's own dialogs do it, and as the arrows choose on GTK.
+        size->Bind(wxEVT_SET_FOCUS, [size](wxFocusEvent& event) {
+            event.Skip();
+            if (size->GetValue()) return;
+            size->SetValue(true);
+            wxCommandEvent chosen(wxEVT_RADIOBUTTON, size->GetId());
+            chosen.SetEventObject(size);
+            chosen.SetInt(1);
+            size->ProcessWindowEvent(chosen);
+        });
     }
-    // A dialog on Windows gives the focus, when first activated, to its first child that takes
-    // it (the notebook's tabs); the one to give it to instead is said beforehand.
+    // A dialog on Windows gives the focus to its first child that takes it (the notebook's tabs);
+    // as in a dialog of the system's own, the focus is put where it starts before it is shown.
+    dialog.ssidField->SetFocus();
     dialog.WXSetPendingFocus(dialog.ssidField);
 #endif
 #else

@@ -8,7 +8,7 @@
 #include "dialog/TavloDialog.h"
 
 #ifdef __WXMSW__
-#include <windows.h>
+#include <wx/msw/wrapwin.h>
 #endif
 
 namespace tavlo {

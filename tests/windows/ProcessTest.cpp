@@ -366,7 +366,7 @@ TEST(Keyboard, SaveWithTheKeyboardAlone) {
 // Name and description of a window's object, read from this process as a screen reader reads them.
 std::pair<std::wstring, std::wstring> Spoken(HWND control) {
     IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&object))) ||
+    if (FAILED(AccessibleObjectFromWindow(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object))) ||
         !object)
         return {L"(no object)", L""};
     VARIANT self;

@@ -24,7 +24,7 @@ struct Spoken {
 Spoken Ask(wxWindow* control) {
     Spoken spoken;
     IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(static_cast<HWND>(control->GetHWND()), OBJID_CLIENT, IID_IAccessible,
+    if (FAILED(AccessibleObjectFromWindow(static_cast<HWND>(control->GetHWND()), OBJID_CLIENT, __uuidof(IAccessible),
                                           reinterpret_cast<void**>(&object))) || !object)
         return spoken;
     VARIANT self;
