@@ -18,6 +18,8 @@
 #include <wx/statbox.h>
 #include <wx/utils.h>
 
+#include "qr/NetworkText.h"
+#include "tests/support/Decoders.h"
 #include "tests/support/DialogFixture.h"
 
 namespace {
@@ -169,9 +171,11 @@ TEST_F(ContrastOnScreen, EveryTextOfTheGeneratePageStandsOut) {
 bool SystemColoursInUse() {
     HIGHCONTRASTW contrast{};
     contrast.cbSize = sizeof contrast;
-    return (::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
-            (contrast.dwFlags & HCF_HIGHCONTRASTON)) ||
-           wxSystemSettings::GetAppearance().IsUsingDarkBackground();
+    const bool high = ::SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+                      (contrast.dwFlags & HCF_HIGHCONTRASTON);
+    const bool dark = wxSystemSettings::GetAppearance().IsUsingDarkBackground();
+    printf("scheme: high contrast %s, dark background %s\n", high ? "on" : "off", dark ? "yes" : "no");
+    return high || dark;
 }
 
 TEST_F(ContrastOnScreen, MarkersStandOutWhileTheyShowUnderDarkOrHighContrastSchemes) {
@@ -192,6 +196,21 @@ TEST_F(ContrastOnScreen, MarkersStandOutWhileTheyShowUnderDarkOrHighContrastSche
 TEST_F(ContrastOnScreen, EveryTextOfTheAboutPageStandsOut) {
     dialog->notebook->SetSelection(1);
     ExpectReadable(MeasureShownTexts());
+}
+
+// The code keeps its own colours in every scheme: black modules on a white ground, inside the
+// control's frame (which the system draws in the scheme's colours), and it decodes from the screen.
+TEST_F(ContrastOnScreen, PreviewStaysBlackOnWhite) {
+    EXPECT_EQ(dialog->preview->GetBackgroundColour(), *wxWHITE);
+    Settle();
+    const wxImage shown = Grab(wxRect(dialog->preview->ClientToScreen(wxPoint(0, 0)), dialog->preview->GetClientSize()));
+    const int w = shown.GetWidth() - 1, h = shown.GetHeight() - 1;
+    for (const wxPoint& p : {wxPoint(0, 0), wxPoint(w, 0), wxPoint(0, h), wxPoint(w, h)})
+        EXPECT_EQ(wxColour(shown.GetRed(p.x, p.y), shown.GetGreen(p.x, p.y), shown.GetBlue(p.x, p.y)), *wxWHITE)
+            << "corner " << p.x << "," << p.y;
+    const std::string expected = tavlo::EncoderBytes(tavlo::ComposeNetworkText(
+        dialog->ssidField->GetValue(), dialog->passwordField->GetValue(), dialog->networkTypeChoice->GetSelection()));
+    EXPECT_EQ(tavlo::test::ZxingBytes(tavlo::test::WithWhiteSurround(shown, 20)), expected);
 }
 
 }  // namespace

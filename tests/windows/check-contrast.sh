@@ -2,7 +2,8 @@
 # The dialog under Windows' "High Contrast Black" scheme: the system colours of HKCU\Control Panel\Colors
 # as that scheme sets them, with visual styles off (as Windows turns them off in high contrast, and
 # as Wine needs for its theme's colours not to stand in for the scheme's), and the high-contrast flag
-# on. The contrast and preview suites run again under it, then the prefix gets its colours back.
+# on. The contrast suite (texts and the preview) runs again under it, then the prefix gets its colours
+# back.
 # Usage: check-contrast.sh BUILD_DIR
 set -uo pipefail
 build=$1
@@ -64,7 +65,7 @@ reg add "$contrast" /v Flags /d 127 /f
 reg add "$contrast" /v "High Contrast Scheme" /d "High Contrast Black" /f
 
 echo "== High Contrast Black, visual styles off"
-wine "$build/tavlo_gui_tests.exe" --gtest_filter='ContrastOnScreen.*:PreviewOnScreen.*' </dev/null 2>&1 |
+wine "$build/tavlo_gui_tests.exe" --gtest_filter='ContrastOnScreen.*' </dev/null 2>&1 |
   tr -d '\r' | grep -v '^\[ *\(RUN\|OK\) *\]'
 status=${PIPESTATUS[0]}
 [ "$status" -eq 0 ] && echo "all good" || { echo "FAIL under High Contrast Black"; exit 1; }
