@@ -1,9 +1,7 @@
 #!/usr/bin/env bash
 # The dialog under Windows' "High Contrast Black" scheme: the system colours of HKCU\Control Panel\Colors
-# as that scheme sets them, with visual styles off (as Windows turns them off in high contrast, and
-# as Wine needs for its theme's colours not to stand in for the scheme's), and the high-contrast flag
-# on. The contrast suite (texts and the preview) runs again under it, then the prefix gets its colours
-# back.
+# as that scheme sets them and the high-contrast flag on, with visual styles off and on. The contrast
+# suite (texts and the preview) runs again under it, then the prefix gets its colours back.
 # Usage: check-contrast.sh BUILD_DIR
 set -uo pipefail
 build=$1
@@ -59,13 +57,19 @@ Window 0 0 0
 WindowFrame 255 255 255
 WindowText 255 255 255
 SCHEME
-reg add "$themes" /v ThemeActive /d 0 /f
-# HCF_AVAILABLE | HCF_HIGHCONTRASTON and the rest Windows sets with the scheme.
+# HCF_AVAILABLE | HCF_HIGHCONTRASTON and the rest Windows sets with the scheme (Wine 8 does not
+# report it back through SPI_GETHIGHCONTRAST; the scheme's dark window colour is what it shows).
 reg add "$contrast" /v Flags /d 127 /f
 reg add "$contrast" /v "High Contrast Scheme" /d "High Contrast Black" /f
 
-echo "== High Contrast Black, visual styles off"
-wine "$build/tavlo_gui_tests.exe" --gtest_filter='ContrastOnScreen.*' </dev/null 2>&1 |
-  tr -d '\r' | grep -v '^\[ *\(RUN\|OK\) *\]'
-status=${PIPESTATUS[0]}
-[ "$status" -eq 0 ] && echo "all good" || { echo "FAIL under High Contrast Black"; exit 1; }
+# Visual styles off, as Windows has them in high contrast; then on, as Wine leaves them, where the
+# style would draw tabs and box titles in its own colours beside the scheme's.
+failures=0
+for styles in 0 1; do
+  reg add "$themes" /v ThemeActive /d "$styles" /f
+  echo "== High Contrast Black, visual styles $([ "$styles" = 1 ] && echo on || echo off)"
+  wine "$build/tavlo_gui_tests.exe" --gtest_filter='ContrastOnScreen.*' </dev/null 2>&1 |
+    tr -d '\r' | grep -v '^\[ *\(RUN\|OK\) *\]'
+  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "FAIL: visual styles $styles"; failures=$((failures + 1)); }
+done
+[ "$failures" -eq 0 ] && echo "all good" || { echo "$failures setting(s) failed"; exit 1; }
