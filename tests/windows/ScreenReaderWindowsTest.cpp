@@ -7,7 +7,9 @@
 #include <windows.h>
 #include <oleacc.h>
 
+#include <set>
 #include <string>
+#include <utility>
 #include <wx/utils.h>
 
 #include "tests/support/DialogFixture.h"
@@ -97,6 +99,40 @@ TEST_F(ScreenReaderOnWindows, InvalidFieldsSayWhyAndTheMarkersAreNamed) {
         {"preview again", dialog->preview, L"WiFi 二维码：网络“back”", L""},
     };
     for (const Row& row : valid) ExpectSpoken(row);
+}
+
+// What listening screen readers are told (WinEvents, the system's notifications of Active
+// Accessibility): the field whose input turned invalid or valid, and the preview's new name.
+std::set<std::pair<HWND, DWORD>> told;
+
+void CALLBACK Listen(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    if (object == OBJID_CLIENT && child == CHILDID_SELF) told.insert({window, event});
+}
+
+TEST_F(ScreenReaderOnWindows, ListeningScreenReadersAreToldOfChanges) {
+    Settle();
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr, Listen,
+                                         GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    struct Row { const char* what; wxWindow* control; DWORD event; };
+    const auto heard = [&](const Row& row) {
+        Settle();
+        return told.count({static_cast<HWND>(row.control->GetHWND()), row.event}) == 1;
+    };
+    told.clear();
+    dialog->ssidField->SetValue(L"");
+    for (const Row& row : {Row{"SSID turned invalid", dialog->ssidField, EVENT_OBJECT_DESCRIPTIONCHANGE},
+                           Row{"preview blanked", dialog->preview, EVENT_OBJECT_NAMECHANGE}})
+        EXPECT_TRUE(heard(row)) << row.what;
+    told.clear();
+    dialog->ssidField->SetValue(L"again");
+    for (const Row& row : {Row{"SSID valid again", dialog->ssidField, EVENT_OBJECT_DESCRIPTIONCHANGE},
+                           Row{"preview of the new SSID", dialog->preview, EVENT_OBJECT_NAMECHANGE}})
+        EXPECT_TRUE(heard(row)) << row.what;
+    told.clear();
+    dialog->passwordField->SetValue(L"still long enough");  // stays valid: nothing to tell of the field
+    EXPECT_FALSE(heard({"password still valid", dialog->passwordField, EVENT_OBJECT_DESCRIPTIONCHANGE}));
+    UnhookWinEvent(hook);
 }
 
 }  // namespace
