@@ -6,7 +6,7 @@ class TavloDialog;
 namespace tavlo {
 
 // Tab follows the page as the eye reads it: SSID, network type, password, the sizes, then Save
-// and Exit, while the controls keep their order of creation. GTK only: other ports keep theirs.
+// and Exit, while the controls keep their order of creation; the focus starts in the SSID field.
 void FollowReadingOrder(TavloDialog& dialog);
 
 }  // namespace tavlo
