@@ -22,8 +22,9 @@ packages=(
   python3 x11-utils
   # the screen-reader test: a D-Bus session, the accessibility bus, AT-SPI read from Python
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
-  # packaging: desktop entry and metainfo validators, dpkg-shlibdeps, windres for the .rc
-  desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64
+  # packaging: desktop entry and metainfo validators, dpkg-shlibdeps and dpkg-buildflags, windres
+  # for the .rc, hardening-check (devscripts), lintian, man for the manual pages
+  desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64 devscripts lintian man-db
   # without a CJK font the Chinese labels render as empty boxes
   fonts-wqy-microhei
 )
