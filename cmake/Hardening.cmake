@@ -5,19 +5,20 @@
 # Off under the sanitizers and libFuzzer: _FORTIFY_SOURCE swaps the libc calls ASan intercepts for
 # their __*_chk twins, which it checks less, and the stack protector's canaries sit where ASan
 # wants its own redzones.
+# Debian's name of the target architecture, so that a cross build asks for the target's flags
+# (and its package is named for it).
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
+  set(TAVLO_DEB_ARCH arm64)
+elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|amd64|AMD64)$")
+  set(TAVLO_DEB_ARCH amd64)
+endif()
+
 option(TAVLO_HARDEN "Build with the distribution's hardening flags (never with the sanitizers)" ON)
 set(TAVLO_HARDENED OFF)
 if(NOT TAVLO_HARDEN OR WIN32 OR TAVLO_SANITIZE OR TAVLO_FUZZ)
   return()
 endif()
 set(TAVLO_HARDENED ON)
-
-# Debian's name of the target architecture, so that a cross build asks for the target's flags.
-if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")
-  set(TAVLO_DEB_ARCH arm64)
-elseif(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|amd64|AMD64)$")
-  set(TAVLO_DEB_ARCH amd64)
-endif()
 
 find_program(TAVLO_DPKG_BUILDFLAGS dpkg-buildflags)
 set(TAVLO_HARDEN_CPPFLAGS)
