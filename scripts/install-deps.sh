@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, and only those missing.
-# Usage: scripts/install-deps.sh [--windows] [extra-package ...]
+# Usage: scripts/install-deps.sh [--windows | --arm64] [extra-package ...]
 #   --windows  also the host packages of the Windows targets (scripts/windows/install-deps.sh)
+#   --arm64    also the host packages of the Linux arm64 targets (scripts/arm64/install-deps.sh)
 set -euo pipefail
 
 case "${1:-}" in
   --windows) shift; exec "$(dirname "$0")/windows/install-deps.sh" "$@" ;;
+  --arm64) shift; exec "$(dirname "$0")/arm64/install-deps.sh" "$@" ;;
   --no-windows) shift ;;
 esac
 
