@@ -38,7 +38,7 @@ FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BUILD_TYPE ?= RelWithDebInfo
 # The project's version, as CMakeLists.txt states it.
-VERSION := $(shell sed -n 's/^project(Tavlo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+VERSION := $(shell sed -n 's/^project.Tavlo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # make windows: Tavlo.exe, its installer and portable zip, cross-built with MinGW-w64 in build-windows

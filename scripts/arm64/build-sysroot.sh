@@ -67,14 +67,16 @@ debootstrap --foreign --arch=arm64 --variant=minbase --components=main \
 echo "build-sysroot: [$(( $(date +%s) - start ))s] unpacking $(ls "$root"/var/cache/apt/archives/*.deb | wc -l) packages" >&2
 admin=$root/var/lib/dpkg
 mkdir -p "$admin/info" "$admin/updates"
+echo 1 >"$admin/info/format"  # the multiarch layout: arm64 packages' files named pkg:arm64.*
 : >"$admin/status"
 control=$(mktemp -d)
 for deb in "$root"/var/cache/apt/archives/*.deb; do
   dpkg-deb -x "$deb" "$root"
   rm -rf "$control" && dpkg-deb -e "$deb" "$control"
   name=$(dpkg-deb -f "$deb" Package)
-  # dpkg names a Multi-Arch: same package's files after its architecture too.
-  [ "$(dpkg-deb -f "$deb" Multi-Arch)" = same ] && name=$name:$(dpkg-deb -f "$deb" Architecture)
+  # This system's dpkg, whose own architecture is amd64, names an arm64 package's files after it.
+  deb_arch=$(dpkg-deb -f "$deb" Architecture)
+  [ "$deb_arch" = all ] || name=$name:$deb_arch
   for file in shlibs symbols; do
     [ -f "$control/$file" ] && cp "$control/$file" "$admin/info/$name.$file"
   done

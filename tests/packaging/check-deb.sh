@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks its control fields and its contents without
 # installing it: installing would change the machine the tests run on.
-# Usage: check-deb.sh BUILD_DIR WORK_DIR PROJECT_VERSION EXPECTED_FILE_LIST PROGRAM
+# Usage: check-deb.sh BUILD_DIR WORK_DIR PROJECT_VERSION EXPECTED_FILE_LIST PROGRAM [ARCH [DPKG_ADMINDIR]]
+#   ARCH: the package's Debian architecture (this machine's by default); DPKG_ADMINDIR: the dpkg
+#   database that knows the program's libraries (a cross build's tree has its own).
 set -euo pipefail
 build_dir=$1 work=$2 version=$3 expected_list=$4 program=$5
+arch=${6:-$(dpkg --print-architecture)} admindir=${7:-/var/lib/dpkg}
 . "$(dirname "$0")/common.sh"
 
 rm -rf "$work"
@@ -11,7 +14,6 @@ mkdir -p "$work"
 cpack -G DEB -B "$work" --config "$build_dir/CPackConfig.cmake" >"$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log" >&2; exit 1; }
 
-arch=$(dpkg --print-architecture)
 deb=$work/tavlo_${version}_${arch}.deb
 if [ ! -f "$deb" ]; then
   ls "$work" >&2
@@ -45,7 +47,7 @@ depends_names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
 # multiarch packages their own copies, which ship the same names elsewhere.
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH -a "$arch" 2>/dev/null)
 for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-  owner=$(dpkg -S "*/$multiarch/$soname" 2>/dev/null | head -n1 | cut -d: -f1 || true)
+  owner=$(dpkg-query --admindir="$admindir" -S "*/$multiarch/$soname" 2>/dev/null | head -n1 | cut -d: -f1 || true)
   if [ -z "$owner" ]; then
     fail "no Debian package ships $soname"
   elif ! grep -qxF "$owner" <<<"$depends_names"; then
