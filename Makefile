@@ -13,7 +13,7 @@ DEPS_FLAGS := --arm64
 CROSS_FLAGS = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake \
   -DTAVLO_SYSROOT="$$(scripts/arm64/build-sysroot.sh)"
 # The arm64 suites (tests/arm64/Arm64Tests.cmake) and what they start.
-BUILD_TARGETS := --target tavlo tavlo_unit_tests
+BUILD_TARGETS := --target tavlo tavlo_docs tavlo_unit_tests
 endif
 # The time of the last commit: compilers, CPack and the zip take it for "now", so that the same
 # commit gives the same packages.
@@ -118,7 +118,7 @@ clean:
 release:
 	$(MAKE) package BUILD_DIR=$(RELEASE_DIR) BUILD_TYPE=RelWithDebInfo RELEASE_FLAGS=-DBUILD_TESTING=OFF
 	$(MAKE) package ARCH=arm64 BUILD_TYPE=RelWithDebInfo RELEASE_FLAGS=-DBUILD_TESTING=OFF \
-	  BUILD_DIR=$(RELEASE_DIR)-arm64 BUILD_TARGETS=--target=tavlo
+	  BUILD_DIR=$(RELEASE_DIR)-arm64 BUILD_TARGETS='--target tavlo tavlo_docs'
 	$(MAKE) windows
 	rm -rf $(DIST_DIR) && mkdir -p $(DIST_DIR)
 	cp $(RELEASE_DIR)/tavlo_$(VERSION)_amd64.deb $(RELEASE_DIR)-arm64/tavlo_$(VERSION)_arm64.deb \

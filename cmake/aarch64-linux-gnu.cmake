@@ -38,5 +38,7 @@ set(wxWidgets_CONFIG_EXECUTABLE ${TAVLO_SYSROOT}/usr/lib/${TAVLO_CROSS_HOST}/wx/
     CACHE FILEPATH "")
 set(wxWidgets_CONFIG_OPTIONS --prefix=${TAVLO_SYSROOT}/usr)
 
-# Programs of the build (tests) run under qemu-user, in the tree.
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/arm64/qemu-run.sh)
+# Programs of the build (tests) run under qemu-user, with the tree as their root for every file
+# they open that the tree has (libraries, GTK's modules, fonts); what it lacks, such as a shell,
+# comes from this system.
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static -L ${TAVLO_SYSROOT})

@@ -1,5 +1,5 @@
 # The suites of the Linux arm64 build (cross-built on amd64), run under qemu-user in the arm64 tree
-# (tests/arm64/qemu-run.sh, the toolchain's CMAKE_CROSSCOMPILING_EMULATOR). Included by
+# (the toolchain's CMAKE_CROSSCOMPILING_EMULATOR). Included by
 # tests/CMakeLists.txt instead of the amd64 suites: qemu-user starts one arm64 program, not the
 # programs it starts in turn, so the suites that drive the program from a test process stay amd64's.
 find_package(GTest REQUIRED)
@@ -25,8 +25,8 @@ set_tests_properties(unit PROPERTIES LABELS unit TIMEOUT 600)
 # the code it shows decodes to the network it was started with.
 add_test(NAME preview
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/support/with-private-x.sh
-          bash ${TAVLO_ARM64_TESTS}/check-preview.sh ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:tavlo>
-          ${CMAKE_CURRENT_BINARY_DIR}/preview-check)
+          bash ${TAVLO_ARM64_TESTS}/check-preview.sh ${CMAKE_CURRENT_BINARY_DIR}/preview-check
+          $<TARGET_FILE:tavlo> ${CMAKE_CROSSCOMPILING_EMULATOR})
 set_tests_properties(preview PROPERTIES LABELS e2e TIMEOUT 300)
 
 # The package and the program's hardening, as for amd64.

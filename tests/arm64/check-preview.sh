@@ -2,15 +2,16 @@
 # Starts the arm64 program under qemu-user on the current (private) X server, as a user starts it,
 # waits for its window and reads the code on screen with two decoders: it must carry the network
 # the dialog opens with.
-# Usage: check-preview.sh EMULATOR PROGRAM WORK_DIR
+# Usage: check-preview.sh WORK_DIR PROGRAM EMULATOR [EMULATOR_ARGUMENT ...]
 set -uo pipefail
-emulator=$1 program=$2 work=$3
+work=$1 program=$2
+shift 2
 . "$(dirname "$0")/../packaging/common.sh"
 expected='WIFI:S:youSSID;T:WPA;P:myNetSecret;;'
 
 rm -rf "$work" && mkdir -p "$work/home" "$work/run" && chmod 700 "$work/run"
 env HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory \
-  "$emulator" "$program" >"$work/tavlo.log" 2>&1 &
+  "$@" "$program" >"$work/tavlo.log" 2>&1 &
 pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null' EXIT
 
