@@ -119,6 +119,8 @@ release:
 	$(MAKE) package BUILD_DIR=$(RELEASE_DIR) BUILD_TYPE=RelWithDebInfo RELEASE_FLAGS=-DBUILD_TESTING=OFF
 	$(MAKE) package ARCH=arm64 BUILD_TYPE=RelWithDebInfo RELEASE_FLAGS=-DBUILD_TESTING=OFF \
 	  BUILD_DIR=$(RELEASE_DIR)-arm64 BUILD_TARGETS='--target tavlo tavlo_docs'
+	@# The zip's members carry SOURCE_DATE_EPOCH: made afresh, so that an older build's time stays out.
+	rm -f $(WINDOWS_DIR)/Tavlo-$(VERSION)-windows-x64.zip
 	$(MAKE) windows
 	rm -rf $(DIST_DIR) && mkdir -p $(DIST_DIR)
 	cp $(RELEASE_DIR)/tavlo_$(VERSION)_amd64.deb $(RELEASE_DIR)-arm64/tavlo_$(VERSION)_arm64.deb \
