@@ -2,9 +2,10 @@
 # dpkg-buildflags with hardening=+all (stack protector strong, _FORTIFY_SOURCE, format checks, full
 # RELRO with BIND_NOW, PIE), plus stack-clash probes and the CPU's control-flow protection.
 #
-# Off under the sanitizers and libFuzzer: _FORTIFY_SOURCE swaps the libc calls ASan intercepts for
-# their __*_chk twins, which it checks less, and the stack protector's canaries sit where ASan
-# wants its own redzones.
+# Off under the sanitizers and libFuzzer: with _FORTIFY_SOURCE the compiler swaps libc calls for
+# their __*_chk twins, which ASan does not all intercept, so it would see fewer of them; those
+# builds are made to find faults, never shipped.
+
 # Debian's name of the target architecture, so that a cross build asks for the target's flags
 # (and its package is named for it).
 if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(aarch64|arm64)$")

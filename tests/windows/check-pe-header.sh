@@ -2,7 +2,7 @@
 # The PE header of Tavlo.exe as the Windows loader reads it: a GUI program (no console window
 # opens beside the dialog), loaded at a random 64-bit address (high-entropy ASLR, which needs the
 # base relocations to be there, or the loader cannot move the image), data pages not executable
-# (DEP).
+# (DEP), and no link time.
 # Usage: check-pe-header.sh BUILD_DIR
 set -uo pipefail
 build=$1
@@ -17,5 +17,8 @@ expect_eq Subsystem 00000002 "$(field Subsystem)"         # IMAGE_SUBSYSTEM_WIND
 expect_eq DllCharacteristics 00000160 "$(field DllCharacteristics)"
 grep -Eq '^Entry 5 [0-9a-f]+ 0*[1-9a-f][0-9a-f]* Base Relocation Directory' <<<"$headers" ||
   fail "no base relocations: DYNAMIC_BASE without them leaves the image at its preferred address"
+# No link time (ld --no-insert-timestamp): two builds of one commit give the same bytes.
+grep -Eq '^Time/Date[[:space:]]+Thu Jan  1 00:00:00 1970$' <<<"$headers" ||
+  fail "the header carries a link time: $(grep '^Time/Date' <<<"$headers")"
 
 finish
