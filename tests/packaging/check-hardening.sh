@@ -29,10 +29,11 @@ done
 #   Ours are all into std::string / std::vector storage on the heap (unknown size, so the plain
 #   call is kept); "no" passes only when the unprotected calls are of the mem* family alone.
 # - Stack clash: probes are emitted only for frames over a page or for alloca; none here is.
-# - Control-flow integrity: the linker drops the IBT/SHSTK note unless every input object has it,
-#   and Debian 12's glibc start files (Scrt1.o, crti.o, crtn.o) are built without it.
+# - Control-flow integrity: the linker drops the note (IBT/SHSTK, or BTI/PAC on arm64) unless every
+#   input object has it, and Debian 12's glibc start files (Scrt1.o, crti.o, crtn.o) are built
+#   without it; hardening-check knows only x86's note besides.
 # For each, our own compile units must show the flag in their recorded command line, and every
-# object of ours must carry the IBT/SHSTK note.
+# object of ours must carry the control-flow note.
 fortify=$(line "Fortify Source functions")
 case $fortify in
   yes*) ;;
