@@ -1,4 +1,26 @@
 # Thin front over CMake: every target first makes sure the Debian packages are there.
+# ARCH=arm64 (on an amd64 machine) cross-builds the Linux program, its package and its tests for
+# arm64 in build-arm64, against an arm64 Debian tree cached under ~/.cache/tavlo; the tests run
+# under qemu-user. Other targets than configure, build, test, package are for the machine's own.
+HOST_ARCH := $(shell dpkg --print-architecture 2>/dev/null || echo amd64)
+ARCH ?= $(HOST_ARCH)
+ifneq ($(ARCH),$(HOST_ARCH))
+ifneq ($(HOST_ARCH)-$(ARCH),amd64-arm64)
+$(error ARCH=$(ARCH): only arm64 is cross-built, from amd64)
+endif
+BUILD_DIR ?= build-arm64
+DEPS_FLAGS := --arm64
+CROSS_FLAGS = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake \
+  -DTAVLO_SYSROOT="$$(scripts/arm64/build-sysroot.sh)"
+# The arm64 suites (tests/arm64/Arm64Tests.cmake) and what they start.
+BUILD_TARGETS := --target tavlo tavlo_docs tavlo_unit_tests
+endif
+# The time of the last commit: compilers, CPack and the zip take it for "now", so that the same
+# commit gives the same packages.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
 # SANITIZE=1 builds and tests with AddressSanitizer and UndefinedBehaviorSanitizer in a tree of
 # its own, so that the everyday build is never rebuilt for it.
 SANITIZE ?= 0
@@ -15,6 +37,8 @@ endif
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BUILD_TYPE ?= RelWithDebInfo
+# The project's version, as CMakeLists.txt states it.
+VERSION := $(shell sed -n 's/^project.Tavlo VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 # make windows: Tavlo.exe, its installer and portable zip, cross-built with MinGW-w64 in build-windows
@@ -22,19 +46,25 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # make test-windows: the same tree's tests under Wine, on a private Xvfb and Wine prefix.
 WINDOWS_DIR ?= build-windows
 
+# make release: every download into dist/, from the last commit's time (see SOURCE_DATE_EPOCH):
+# the Linux packages for amd64 (build-release) and arm64 (build-arm64), the Windows installer and
+# zip (build-windows), and SHA256SUMS over them. scripts/check-reproducible.sh builds it twice.
+DIST_DIR ?= dist
+RELEASE_DIR ?= build-release
+
 .PHONY: all deps configure build run test test-sanitize fuzz bench clean install package \
-        deps-windows configure-windows windows test-windows
+        deps-windows configure-windows windows test-windows release
 
 all: build
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh $(DEPS_FLAGS)
 
 configure: deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(SANITIZE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(SANITIZE_FLAGS) $(CROSS_FLAGS) $(RELEASE_FLAGS)
 
 build: configure
-	cmake --build $(BUILD_DIR) -j $(JOBS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) $(BUILD_TARGETS)
 
 run: build
 	./$(BUILD_DIR)/tavlo
@@ -83,3 +113,16 @@ test-windows: windows
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# The Linux package of a release carries no test: its trees build the program only.
+release:
+	$(MAKE) package BUILD_DIR=$(RELEASE_DIR) BUILD_TYPE=RelWithDebInfo RELEASE_FLAGS=-DBUILD_TESTING=OFF
+	$(MAKE) package ARCH=arm64 BUILD_TYPE=RelWithDebInfo RELEASE_FLAGS=-DBUILD_TESTING=OFF \
+	  BUILD_DIR=$(RELEASE_DIR)-arm64 BUILD_TARGETS='--target tavlo tavlo_docs'
+	@# The zip's members carry SOURCE_DATE_EPOCH: made afresh, so that an older build's time stays out.
+	rm -f $(WINDOWS_DIR)/Tavlo-$(VERSION)-windows-x64.zip
+	$(MAKE) windows
+	rm -rf $(DIST_DIR) && mkdir -p $(DIST_DIR)
+	cp $(RELEASE_DIR)/tavlo_$(VERSION)_amd64.deb $(RELEASE_DIR)-arm64/tavlo_$(VERSION)_arm64.deb \
+	  $(WINDOWS_DIR)/Tavlo-$(VERSION)-setup.exe $(WINDOWS_DIR)/Tavlo-$(VERSION)-windows-x64.zip $(DIST_DIR)/
+	cd $(DIST_DIR) && sha256sum -- * > SHA256SUMS && cat SHA256SUMS

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, and only those missing.
-# Usage: scripts/install-deps.sh [--windows] [extra-package ...]
+# Usage: scripts/install-deps.sh [--windows | --arm64] [extra-package ...]
 #   --windows  also the host packages of the Windows targets (scripts/windows/install-deps.sh)
+#   --arm64    also the host packages of the Linux arm64 targets (scripts/arm64/install-deps.sh)
 set -euo pipefail
 
 case "${1:-}" in
   --windows) shift; exec "$(dirname "$0")/windows/install-deps.sh" "$@" ;;
+  --arm64) shift; exec "$(dirname "$0")/arm64/install-deps.sh" "$@" ;;
   --no-windows) shift ;;
 esac
 
@@ -22,8 +24,9 @@ packages=(
   python3 x11-utils
   # the screen-reader test: a D-Bus session, the accessibility bus, AT-SPI read from Python
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
-  # packaging: desktop entry and metainfo validators, dpkg-shlibdeps, windres for the .rc
-  desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64
+  # packaging: desktop entry and metainfo validators, dpkg-shlibdeps and dpkg-buildflags, windres
+  # for the .rc, hardening-check (devscripts), lintian, man for the manual pages
+  desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64 devscripts lintian man-db
   # without a CJK font the Chinese labels render as empty boxes
   fonts-wqy-microhei
 )

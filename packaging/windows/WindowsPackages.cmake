@@ -19,6 +19,8 @@ add_custom_command(OUTPUT ${TAVLO_SETUP}
   DEPENDS tavlo ${TAVLO_NSI} ${TAVLO_LICENSE_TXT}
   COMMENT "Building the installer ${TAVLO_SETUP}" VERBATIM)
 
+# A zip stores each member's time: with SOURCE_DATE_EPOCH set (make release), the members carry
+# that time, in UTC, and are listed in a fixed order, so the same sources give the same zip.
 add_custom_command(OUTPUT ${TAVLO_PORTABLE_ZIP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/portable
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/portable/Tavlo-${PROJECT_VERSION}
@@ -26,8 +28,9 @@ add_custom_command(OUTPUT ${TAVLO_PORTABLE_ZIP}
           ${CMAKE_BINARY_DIR}/portable/Tavlo-${PROJECT_VERSION}/
   COMMAND ${CMAKE_COMMAND} -E rm -f ${TAVLO_PORTABLE_ZIP}
   COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/portable
-          ${TAVLO_ZIP} -q -X -r ${TAVLO_PORTABLE_ZIP} Tavlo-${PROJECT_VERSION}
-  DEPENDS tavlo ${TAVLO_LICENSE_TXT}
+          sh ${CMAKE_CURRENT_SOURCE_DIR}/windows/portable-zip.sh ${TAVLO_ZIP} ${TAVLO_PORTABLE_ZIP}
+          Tavlo-${PROJECT_VERSION}
+  DEPENDS tavlo ${TAVLO_LICENSE_TXT} ${CMAKE_CURRENT_SOURCE_DIR}/windows/portable-zip.sh
   COMMENT "Building the portable zip ${TAVLO_PORTABLE_ZIP}" VERBATIM)
 
 add_custom_target(windows-packages ALL DEPENDS ${TAVLO_SETUP} ${TAVLO_PORTABLE_ZIP})

@@ -7,6 +7,9 @@ Unicode true
 ; land in Program Files (x86) and the 32-bit registry view on Windows.
 Target amd64-unicode
 SetCompressor /SOLID lzma
+; Installed files get the time they are installed, not the build's file times: the same sources
+; then make the same installer.
+SetDateSave off
 
 !include "MUI2.nsh"
 !include "FileFunc.nsh"

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package with CPack and checks its control fields and its contents without
 # installing it: installing would change the machine the tests run on.
-# Usage: check-deb.sh BUILD_DIR WORK_DIR PROJECT_VERSION EXPECTED_FILE_LIST PROGRAM
+# Usage: check-deb.sh BUILD_DIR WORK_DIR PROJECT_VERSION EXPECTED_FILE_LIST PROGRAM [ARCH [DPKG_ADMINDIR]]
+#   ARCH: the package's Debian architecture (this machine's by default); DPKG_ADMINDIR: the dpkg
+#   database that knows the program's libraries (a cross build's tree has its own).
 set -euo pipefail
 build_dir=$1 work=$2 version=$3 expected_list=$4 program=$5
+arch=${6:-$(dpkg --print-architecture)} admindir=${7:-/var/lib/dpkg}
 . "$(dirname "$0")/common.sh"
 
 rm -rf "$work"
@@ -11,7 +14,6 @@ mkdir -p "$work"
 cpack -G DEB -B "$work" --config "$build_dir/CPackConfig.cmake" >"$work/cpack.log" 2>&1 \
   || { cat "$work/cpack.log" >&2; exit 1; }
 
-arch=$(dpkg --print-architecture)
 deb=$work/tavlo_${version}_${arch}.deb
 if [ ! -f "$deb" ]; then
   ls "$work" >&2
@@ -41,11 +43,11 @@ grep -qw md5sums "$work/info.txt" || fail "no md5sums in the control archive"
 depends=$(field Depends)
 echo "Depends: $depends"
 depends_names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
-# Only the program's own architecture's folder: Wine brings libc6-i386, and cross toolchains their
-# own copies, which ship the same names elsewhere.
-multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)
+# Only the package's own architecture's folder: Wine brings libc6-i386, cross toolchains and
+# multiarch packages their own copies, which ship the same names elsewhere.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH -a "$arch" 2>/dev/null)
 for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-  owner=$(dpkg -S "*/$multiarch/$soname" 2>/dev/null | head -n1 | cut -d: -f1 || true)
+  owner=$(dpkg-query --admindir="$admindir" -S "*/$multiarch/$soname" 2>/dev/null | head -n1 | cut -d: -f1 || true)
   if [ -z "$owner" ]; then
     fail "no Debian package ships $soname"
   elif ! grep -qxF "$owner" <<<"$depends_names"; then
@@ -73,6 +75,25 @@ dpkg-deb -x "$deb" "$work/extracted"
 readelf -S "$work/extracted/usr/bin/tavlo" >"$work/sections.txt"
 if grep -q '\.debug_info' "$work/sections.txt"; then
   fail "usr/bin/tavlo still has debug information"
+fi
+
+# The changelog's newest entry names this version; the manual pages read without a groff complaint.
+zcat "$work/extracted/usr/share/doc/tavlo/changelog.gz" >"$work/changelog"
+expect_eq "changelog version" "$version" "$(dpkg-parsechangelog -l "$work/changelog" -S Version)"
+for page in man/man1/tavlo.1.gz man/zh_CN/man1/tavlo.1.gz; do
+  LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$work/extracted/usr/share/$page" \
+    >"$work/page.txt" 2>"$work/man.log" || fail "man cannot read $page"
+  # CJK lines have no spaces to break at: groff's wrapping remarks on the Chinese page say nothing.
+  grep -v -e "can't break line" -e 'cannot adjust line' "$work/man.log" >&2 && fail "groff complains about $page"
+  grep -q -e 'XDG_RUNTIME_DIR/Tavlo v'"$version" "$work/page.txt" || fail "$page does not say where the lock is"
+done
+
+# Debian's own review of a package: every tag counts, down to the pedantic and experimental ones.
+command -v lintian >/dev/null || fail "no lintian (scripts/install-deps.sh installs it)"
+lintian --pedantic -I -E --color never "$deb" >"$work/lintian.log" 2>"$work/lintian.err" || true
+grep -v 'running with root privileges' "$work/lintian.err" >&2 || true
+if grep -E '^[EWIPXOCMN]: ' "$work/lintian.log" >&2; then
+  fail "lintian has remarks on $(basename "$deb")"
 fi
 
 finish

@@ -47,8 +47,9 @@ add_dependencies(tavlo_process_tests tavlo)
 add_test(NAME process COMMAND tavlo_process_tests)
 set_tests_properties(process PROPERTIES LABELS process TIMEOUT 300 RUN_SERIAL ON)
 
-# Shell-level suites: the installer, the portable zip, the end-to-end pass through Wine's file dialog.
-foreach(script IN ITEMS installer e2e-save manifest dpi contrast)
+# Shell-level suites: the installer, the portable zip, the end-to-end pass through Wine's file dialog,
+# the program's manifest and PE header, the layout at other DPIs, contrast under high contrast.
+foreach(script IN ITEMS installer e2e-save manifest pe-header dpi contrast)
   if(EXISTS ${TAVLO_WIN_TESTS}/check-${script}.sh)
     add_test(NAME ${script} COMMAND bash ${TAVLO_WIN_TESTS}/check-${script}.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(${script} PROPERTIES LABELS ${script} TIMEOUT 300 RUN_SERIAL ON)
