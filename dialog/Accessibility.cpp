@@ -1,5 +1,7 @@
 #include "dialog/Accessibility.h"
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -72,6 +74,10 @@ void DescribeForScreenReaders(TavloDialog& dialog) {
     SetAccessibleName(dialog.ssidField, dialog.ssidLabel->GetLabel());
     SetAccessibleName(dialog.passwordField, dialog.passwordLabel->GetLabel());
     SetAccessibleName(dialog.networkTypeChoice, dialog.networkTypeLabel->GetLabel());
+    for (wxWindow* control : {static_cast<wxWindow*>(dialog.hiddenBox), static_cast<wxWindow*>(dialog.copyButton),
+                              static_cast<wxWindow*>(dialog.printButton)}) {
+        SetAccessibleName(control, control->GetLabel());
+    }
     MarkFieldBy(dialog.ssidField, dialog.ssidMarker, Tr(L"SSID 不能为空"));
     MarkFieldBy(dialog.passwordField, dialog.passwordMarker, Tr(L"密码至少需要 8 个字符"));
 }

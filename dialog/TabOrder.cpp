@@ -1,6 +1,7 @@
 #include "dialog/TabOrder.h"
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
@@ -28,9 +29,11 @@ void FollowReadingOrder(TavloDialog& dialog) {
     dialog.size800->MoveAfterInTabOrder(dialog.size400);
     dialog.size1000->MoveAfterInTabOrder(dialog.size800);
     dialog.exitButton->MoveAfterInTabOrder(dialog.saveButton);
-#else
-    (void)dialog;
 #endif
+    // The strip under the page reads left to right into Save: hidden, Copy, Print.
+    dialog.hiddenBox->MoveBeforeInTabOrder(dialog.saveButton);
+    dialog.copyButton->MoveAfterInTabOrder(dialog.hiddenBox);
+    dialog.printButton->MoveAfterInTabOrder(dialog.copyButton);
 }
 
 }  // namespace tavlo
