@@ -98,13 +98,8 @@ bool CardPrintout::OnPrintPage(int WXUNUSED(page)) {
     layout = LayoutCard(symbol.width, dpi, paper, 2 * lineHeight);
 
     // The quiet zone is painted, not left to the paper: a preview or a coloured sheet shows it too.
-    const int card = layout.quietZone.width;
-    const int moduleDots = layout.moduleDots;
-    const int quiet = moduleDots * kCardQuietModules;
-    wxImage picture = WhitePicture(card, card);
-    const wxImage modules = ScaleSymbol(symbol, symbol.width * moduleDots);
-    picture.Paste(modules, quiet, quiet);
     // Pixel for pixel onto the page's dots, so that no device resamples the modules.
+    const wxImage picture = ModulePicture(symbol, layout.moduleDots, kCardQuietModules);
     dc->DrawBitmap(wxBitmap(picture), layout.quietZone.x, layout.quietZone.y, false);
 
     dc->SetTextForeground(*wxBLACK);
