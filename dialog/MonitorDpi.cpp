@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include <wx/msw/wrapwin.h>  // wxMulDivInt32 is the system's MulDiv
 #include <wx/notebook.h>
 #include <wx/statbmp.h>
 #endif
