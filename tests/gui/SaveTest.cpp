@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <sys/resource.h>
 #include <wx/dir.h>
@@ -100,7 +101,11 @@ protected:
         folder += L"-图片";  // every path below carries Chinese characters
         wxFileName::Mkdir(folder);
     }
-    static void TearDownTestSuite() { wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE); }
+    // Not removed when the suite ends: GTK's chooser goes on reading the folder in the background,
+    // and a folder gone under it brings up that modal complaint in whatever suite runs next.
+    static void TearDownTestSuite() {
+        std::atexit([] { wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE); });
+    }
 
     void SetUp() override {
         DialogFixture::SetUp();
