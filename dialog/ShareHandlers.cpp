@@ -1,7 +1,9 @@
 // Copy and Print: the code handed on without a file, from the inputs as they are at the click.
+#include <memory>
 #include <optional>
 
 #include <wx/clipbrd.h>
+#include <wx/cmndata.h>
 #include <wx/log.h>
 #include <wx/print.h>
 #include <wx/textctrl.h>
@@ -39,11 +41,11 @@ void TavloDialog::OnPrint(wxCommandEvent& WXUNUSED(event)) {
     const std::optional<tavlo::ModuleMatrix> symbol = SymbolOrComplain(CurrentNetworkText());
     if (!symbol) return;
     // The dialog is the system's: printer, paper, copies, and (on GTK) its preview.
-    static wxPrintDialogData settings;  // the user's choices, kept from one print to the next
-    wxPrinter printer(&settings);
+    if (!printSettings) printSettings = std::make_unique<wxPrintDialogData>();
+    wxPrinter printer(printSettings.get());
     tavlo::CardPrintout card(*symbol, ssidField->GetValue(), passwordField->GetValue());
     if (printer.Print(this, &card, true)) {
-        settings = printer.GetPrintDialogData();
+        *printSettings = printer.GetPrintDialogData();
     } else if (wxPrinter::GetLastError() == wxPRINTER_ERROR) {
         wxLogError("%s", tavlo::Tr(L"打印失败。"));
     }

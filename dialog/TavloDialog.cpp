@@ -4,6 +4,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/cmndata.h>
 #include <wx/filedlg.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>

@@ -1,6 +1,8 @@
 // The program's whole user interface: one modal dialog with a Generate and an About page.
 #pragma once
 
+#include <memory>
+
 #include <wx/dialog.h>
 #include <wx/notebook.h>
 
@@ -11,6 +13,7 @@ class wxCheckBox;
 class wxChoice;
 class wxFileDialog;
 class wxPanel;
+class wxPrintDialogData;
 class wxRadioButton;
 class wxStaticBitmap;
 class wxStaticBox;
@@ -157,6 +160,8 @@ private:
     bool SaveUnderChosenName(const wxImage& picture);
 
     bool toolkitVersionShown = false;
+    // The printer, paper and copies the user chose last, offered again at the next Print.
+    std::unique_ptr<wxPrintDialogData> printSettings;
 
     wxDECLARE_EVENT_TABLE();
 };
