@@ -12,8 +12,52 @@
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #endif
+#ifdef __WXMSW__
+#include <wx/access.h>
+#if !wxUSE_ACCESSIBILITY
+#error "the Windows build needs the toolkit built with accessibility (wxUSE_ACCESSIBILITY)"
+#endif
+#endif
 
 namespace tavlo {
+
+#if defined(__WXGTK__) || defined(__WXMSW__)
+namespace {
+
+// A control and the label that names it. Controls added later take their place here as rows.
+struct Labelled {
+    wxWindow* control;
+    wxStaticText* label;
+};
+
+// A field, the marker that shows while its input is not acceptable, and why it would be so.
+struct Checked {
+    wxTextCtrl* field;
+    wxStaticText* marker;
+    wxString reason;
+};
+
+void MarkFieldBy(wxTextCtrl* field, wxStaticText* marker, const wxString& reason);
+
+}  // namespace
+
+void DescribeForScreenReaders(TavloDialog& dialog) {
+    // GTK: the labelled-by and label-for relations come from GTK's label pairing, which follows
+    // the order of keyboard traversal; the names are said outright, or the choice would be named
+    // after its current item and the entries not at all. Windows guesses the same wrong names
+    // from the window order.
+    const Labelled labelled[] = {{dialog.ssidField, dialog.ssidLabel},
+                                 {dialog.passwordField, dialog.passwordLabel},
+                                 {dialog.networkTypeChoice, dialog.networkTypeLabel}};
+    for (const Labelled& row : labelled) SetAccessibleName(row.control, row.label->GetLabel());
+    // The box and the buttons under the page carry their own text, which is their name.
+    wxWindow* const selfNamed[] = {dialog.hiddenBox, dialog.copyButton, dialog.printButton};
+    for (wxWindow* control : selfNamed) SetAccessibleName(control, control->GetLabel());
+    const Checked checked[] = {{dialog.ssidField, dialog.ssidMarker, Tr(L"SSID 不能为空")},
+                               {dialog.passwordField, dialog.passwordMarker, Tr(L"密码至少需要 8 个字符")}};
+    for (const Checked& row : checked) MarkFieldBy(row.field, row.marker, row.reason);
+}
+#endif
 
 #ifdef __WXGTK__
 namespace {
@@ -66,20 +110,71 @@ void MarkFieldBy(wxTextCtrl* field, wxStaticText* marker, const wxString& reason
 void SetAccessibleName(wxWindow* control, const wxString& name) {
     atk_object_set_name(AccessibleOf(control), name.utf8_str());
 }
+#elif defined(__WXMSW__)
+namespace {
 
-void DescribeForScreenReaders(TavloDialog& dialog) {
-    // The labelled-by and label-for relations come from GTK's label pairing, which follows the
-    // order of keyboard traversal; the names are said outright, or the choice would be named
-    // after its current item and the entries not at all.
-    SetAccessibleName(dialog.ssidField, dialog.ssidLabel->GetLabel());
-    SetAccessibleName(dialog.passwordField, dialog.passwordLabel->GetLabel());
-    SetAccessibleName(dialog.networkTypeChoice, dialog.networkTypeLabel->GetLabel());
-    for (wxWindow* control : {static_cast<wxWindow*>(dialog.hiddenBox), static_cast<wxWindow*>(dialog.copyButton),
-                              static_cast<wxWindow*>(dialog.printButton)}) {
-        SetAccessibleName(control, control->GetLabel());
+// What Active Accessibility asks of a window (WM_GETOBJECT), answered where the program knows
+// better than the system's own object for the control, which answers everything else.
+class Spoken : public wxAccessible {
+public:
+    explicit Spoken(wxWindow* window) : wxAccessible(window) {}
+
+    wxAccStatus GetName(int childId, wxString* name) override {
+        if (childId != wxACC_SELF || !named) return wxACC_NOT_IMPLEMENTED;
+        *name = spokenName;
+        return wxACC_OK;
     }
-    MarkFieldBy(dialog.ssidField, dialog.ssidMarker, Tr(L"SSID 不能为空"));
-    MarkFieldBy(dialog.passwordField, dialog.passwordMarker, Tr(L"密码至少需要 8 个字符"));
+    // A field says why its input is not acceptable while its marker shows: Active Accessibility
+    // has no invalid state of its own, the description is what screen readers read after the name.
+    wxAccStatus GetDescription(int childId, wxString* description) override {
+        if (childId != wxACC_SELF) return wxACC_NOT_IMPLEMENTED;
+        if (marker) {
+            *description = marker->IsShown() ? reason : wxString();
+            return wxACC_OK;
+        }
+        if (reason.empty()) return wxACC_NOT_IMPLEMENTED;
+        *description = reason;
+        return wxACC_OK;
+    }
+
+    bool named = false;
+    wxString spokenName;
+    wxString reason;                  // the description, or the field's while its marker shows
+    wxStaticText* marker = nullptr;   // the field's marker; none for the marker itself
+};
+
+Spoken* SpokenOf(wxWindow* control) {
+    auto* spoken = dynamic_cast<Spoken*>(control->GetAccessible());
+    if (!spoken) {
+        spoken = new Spoken(control);
+        control->SetAccessible(spoken);  // the window owns it
+    }
+    return spoken;
+}
+
+void MarkFieldBy(wxTextCtrl* field, wxStaticText* marker, const wxString& reason) {
+    Spoken* markerObject = SpokenOf(marker);
+    markerObject->named = true;
+    markerObject->spokenName = Tr(L"输入有误");
+    markerObject->reason = reason;
+    Spoken* fieldObject = SpokenOf(field);
+    fieldObject->marker = marker;
+    fieldObject->reason = reason;
+    // The description follows the marker as it is read; listening screen readers are told.
+    marker->Bind(wxEVT_SHOW, [field](wxShowEvent& event) {
+        event.Skip();
+        wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_DESCRIPTIONCHANGE, field, wxOBJID_CLIENT, wxACC_SELF);
+    });
+}
+
+}  // namespace
+
+void SetAccessibleName(wxWindow* control, const wxString& name) {
+    Spoken* spoken = SpokenOf(control);
+    if (spoken->named && spoken->spokenName == name) return;
+    spoken->named = true;
+    spoken->spokenName = name;
+    wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_NAMECHANGE, control, wxOBJID_CLIENT, wxACC_SELF);
 }
 #else
 void SetAccessibleName(wxWindow*, const wxString&) {}

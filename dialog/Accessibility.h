@@ -1,4 +1,5 @@
-// What screen readers learn of the dialog through GTK's accessibility layer (ATK, AT-SPI).
+// What screen readers learn of the dialog: through GTK's accessibility layer (ATK, AT-SPI) on
+// GTK, through Microsoft Active Accessibility (the toolkit's wxAccessible) on Windows.
 #pragma once
 
 class TavloDialog;
@@ -9,7 +10,7 @@ namespace tavlo {
 
 // Names each field and the network-type choice after its label, names the markers and says
 // why each would show, and keeps each field's invalid state in step with its marker.
-// GTK only: the toolkit has no accessibility layer of its own there. Does nothing elsewhere.
+// Does nothing on ports other than GTK and Windows.
 void DescribeForScreenReaders(TavloDialog& dialog);
 
 // The name a screen reader says for the control.

@@ -11,7 +11,7 @@
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #include <wx/fontutil.h>
-#else
+#elif !defined(__WXMSW__)
 #include <wx/dcmemory.h>
 #endif
 
@@ -47,6 +47,15 @@ wxSize TextExtent(wxWindow* control, const wxString& text, const wxFont& font) {
     pango_layout_get_pixel_size(layout, &width, &height);
     g_object_unref(layout);
     return wxSize(width, height);
+#elif defined(__WXMSW__)
+    // A font made by the program is sized for 96 dpi until a window takes it; the control
+    // draws it at its own DPI (the monitor's), so it is measured there.
+    wxFont atControlDpi(font);
+    atControlDpi.WXAdjustToPPI(control->GetDPI());
+    int width = 0;
+    int height = 0;
+    control->GetTextExtent(text, &width, &height, nullptr, nullptr, &atControlDpi);
+    return wxSize(width, height);
 #else
     wxUnusedVar(control);
     wxMemoryDC measure;
@@ -68,6 +77,11 @@ void SetFontAndFit(wxWindow* control, const wxFont& font) {
     control->SetFont(font);
     const wxSize after = TextExtent(control, text, font);
     size.IncBy(std::max(0, after.GetWidth() - before.GetWidth()), std::max(0, after.GetHeight() - before.GetHeight()));
+#ifdef __WXMSW__
+    // Windows applies the font at once, so the best size is already the new font's: where the
+    // two measures differ by a pixel of rounding, the larger one is the room the text needs.
+    size.IncTo(control->GetBestSize());
+#endif
     control->SetSize(size);
 }
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include <wx/msw/wrapwin.h>  // wxMulDivInt32 is the system's MulDiv
+#include <wx/msw/wrapwin.h>  // wxMulDivInt32 is ::MulDiv, FromDIP's own rounding
 #include <wx/notebook.h>
 #include <wx/statbmp.h>
 #endif
@@ -18,8 +18,8 @@ namespace tavlo {
 namespace {
 
 // Where a control stands in 96-dpi pixels. Controls made with a size of their own (the toolkit
-// keeps that as their minimum size) keep it, scaled; the others take their best size at the
-// new DPI, as they took it at creation, so that their text fits its new font.
+// keeps that as their minimum size) keep it, scaled; the others keep theirs scaled too, but
+// never below their best size at the new DPI, so that their text fits its new font.
 struct Placement {
     wxWindow* window;
     wxPoint position;
@@ -59,9 +59,9 @@ void FollowMonitorDpi(TavloDialog& dialog) {
     dialog.Bind(wxEVT_DPI_CHANGED, [&dialog, placements, clientAt96, previewAt96](wxDPIChangedEvent& event) {
         const int dpi = event.GetNewDPI().y;
         for (const Placement& placed : *placements) {
-            const wxSize size = placed.fixedSize
-                                    ? wxSize(Scaled(placed.size.x, dpi), Scaled(placed.size.y, dpi))
-                                    : placed.window->GetBestSize();
+            wxSize size(Scaled(placed.size.x, dpi), Scaled(placed.size.y, dpi));
+            // Text does not grow in step with the DPI: hinting rounds each size its own way.
+            if (!placed.fixedSize) size.IncTo(placed.window->GetBestSize());
             if (placed.fixedSize) placed.window->SetMinSize(size);
             placed.window->SetSize(Scaled(placed.position.x, dpi), Scaled(placed.position.y, dpi), size.x, size.y);
         }

@@ -5,9 +5,11 @@ class TavloDialog;
 
 namespace tavlo {
 
-// The notebook's fixed light grey is meant as the usual dialog background. Under a dark GTK
-// theme, whose texts are light, the pages take the theme's own background instead; the light
-// themes keep the grey, and the preview stays white in every theme. Other ports keep theirs.
+// The notebook's fixed light grey (and, on Windows, the network box's menu colour) is meant as
+// the usual dialog background. Where the system's colours are dark (GTK: a dark theme, whose
+// texts are light; Windows: window colour darker than text, or high contrast on), the pages and
+// their controls take the system's own colours instead; otherwise every colour stays as set, and
+// the preview stays white in every case.
 void FollowDarkTheme(TavloDialog& dialog);
 
 }  // namespace tavlo

@@ -141,10 +141,10 @@ TEST_F(DialogControls, EveryControlAsTabled) {
         EXPECT_EQ(control->IsShown(), row.shown);
         EXPECT_TRUE(control->IsEnabled());
 
-#ifndef __WXGTK__
+#if !defined(__WXGTK__) && !defined(__WXMSW__)
         // Keyboard order follows creation order: each control comes after the one created
-        // before it under the same parent. On GTK it follows the reading order instead, which
-        // KeyboardOrderTest walks with the Tab key.
+        // before it under the same parent. On GTK and Windows it follows the reading order
+        // instead, which KeyboardOrderTest and KeyboardWindowsTest walk with the Tab key.
         const wxWindowList& siblings = control->GetParent()->GetChildren();
         for (wxWindow* before : created) {
             if (before->GetParent() != control->GetParent()) continue;

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <cstdlib>
 #include <fstream>
 #include <sys/resource.h>
 #include <wx/dir.h>
@@ -101,10 +100,16 @@ protected:
         folder += L"-图片";  // every path below carries Chinese characters
         wxFileName::Mkdir(folder);
     }
-    // Not removed when the suite ends: GTK's chooser goes on reading the folder in the background,
-    // and a folder gone under it brings up that modal complaint in whatever suite runs next.
+    // The chooser finishes reading the folder in the background, after it has closed: let it
+    // finish first, or it finds the folder gone in a later suite's event loop and stops there
+    // with a modal complaint.
     static void TearDownTestSuite() {
-        std::atexit([] { wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE); });
+        const wxLongLong deadline = wxGetLocalTimeMillis() + 1000;
+        while (wxGetLocalTimeMillis() < deadline) {
+            wxYield();
+            wxMilliSleep(10);
+        }
+        wxFileName::Rmdir(folder, wxPATH_RMDIR_RECURSIVE);
     }
 
     void SetUp() override {

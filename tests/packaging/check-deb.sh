@@ -41,8 +41,11 @@ grep -qw md5sums "$work/info.txt" || fail "no md5sums in the control archive"
 depends=$(field Depends)
 echo "Depends: $depends"
 depends_names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
+# Only the program's own architecture's folder: Wine brings libc6-i386, and cross toolchains their
+# own copies, which ship the same names elsewhere.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null)
 for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
-  owner=$(dpkg -S "*/$soname" 2>/dev/null | head -n1 | cut -d: -f1 || true)
+  owner=$(dpkg -S "*/$multiarch/$soname" 2>/dev/null | head -n1 | cut -d: -f1 || true)
   if [ -z "$owner" ]; then
     fail "no Debian package ships $soname"
   elif ! grep -qxF "$owner" <<<"$depends_names"; then

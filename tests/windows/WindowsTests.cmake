@@ -41,14 +41,14 @@ set_tests_properties(gui PROPERTIES LABELS gui TIMEOUT 900 RUN_SERIAL ON)
 # The built Tavlo.exe started as a user starts it (Windows path: Wine maps / to Z:).
 add_executable(tavlo_process_tests windows/ProcessTest.cpp)
 target_include_directories(tavlo_process_tests PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(tavlo_process_tests PRIVATE tavlo_test_support GTest::gtest_main)
+target_link_libraries(tavlo_process_tests PRIVATE tavlo_test_support GTest::gtest_main oleacc oleaut32 ole32)
 target_compile_definitions(tavlo_process_tests PRIVATE TAVLO_EXE="Z:$<TARGET_FILE:tavlo>")
 add_dependencies(tavlo_process_tests tavlo)
 add_test(NAME process COMMAND tavlo_process_tests)
 set_tests_properties(process PROPERTIES LABELS process TIMEOUT 300 RUN_SERIAL ON)
 
 # Shell-level suites: the installer, the portable zip, the end-to-end pass through Wine's file dialog.
-foreach(script IN ITEMS installer e2e-save manifest dpi)
+foreach(script IN ITEMS installer e2e-save manifest dpi contrast)
   if(EXISTS ${TAVLO_WIN_TESTS}/check-${script}.sh)
     add_test(NAME ${script} COMMAND bash ${TAVLO_WIN_TESTS}/check-${script}.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(${script} PROPERTIES LABELS ${script} TIMEOUT 300 RUN_SERIAL ON)

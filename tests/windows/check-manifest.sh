@@ -9,7 +9,7 @@ build=$1
 work=$build/manifest-check
 rm -rf "$work" && mkdir -p "$work"
 # Resource type 24 is RT_MANIFEST; the program's own is number 1.
-wrestool -x -t 24 -n 1 "$build/Tavlo.exe" >"$work/manifest.xml" 2>"$work/wrestool.log" ||
+wrestool -x --raw -t 24 -n 1 "$build/Tavlo.exe" >"$work/manifest.xml" 2>"$work/wrestool.log" ||
   fail "no manifest resource: $(cat "$work/wrestool.log")"
 manifest=$(tr -d '\r' <"$work/manifest.xml")
 has() { grep -qF -- "$1" <<<"$manifest" || fail "manifest lacks: $1"; }

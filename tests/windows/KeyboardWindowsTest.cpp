@@ -1,0 +1,110 @@
+// The dialog used from the keyboard alone on Windows: where the focus starts, where Tab and
+// Shift+Tab take it, and the arrows within the sizes. The keys are the system's own input
+// (SendInput through wxUIActionSimulator), so they pass the toolkit's and the system's handling.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include "tests/support/DialogFixture.h"
+
+namespace {
+
+using tavlo::test::DialogFixture;
+
+class KeyboardOnWindows : public DialogFixture {
+protected:
+    void SetUp() override {
+        DialogFixture::SetUp();
+        dialog->Raise();
+        Settle();
+    }
+    void Settle() {
+        for (int i = 0; i < 8; ++i) {
+            wxYield();
+            wxMilliSleep(15);
+        }
+    }
+    // The control that holds the focus, by its window name; the notebook's focus is on its tabs.
+    std::string Focused() const {
+        for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent()) {
+            if (w->GetParent() == dialog->generatePage || w->GetParent() == dialog.get())
+                return w->GetName().ToStdString();
+        }
+        return "(none)";
+    }
+    void Press(int key, int modifiers = wxMOD_NONE) {
+        wxUIActionSimulator keys;
+        keys.Char(key, modifiers);
+        Settle();
+    }
+    std::vector<std::string> Walk(bool backward, size_t steps) {
+        std::vector<std::string> seen;
+        for (size_t i = 0; i < steps; ++i) {
+            Press(WXK_TAB, backward ? wxMOD_SHIFT : wxMOD_NONE);
+            seen.push_back(Focused());
+        }
+        return seen;
+    }
+};
+
+TEST_F(KeyboardOnWindows, FocusStartsInTheSsidField) {
+    EXPECT_EQ(Focused(), "ID_TEXTCTRL1");
+}
+
+TEST_F(KeyboardOnWindows, TabFollowsTheReadingOrderOfThePage) {
+    struct Row {
+        const char* name;
+        wxRadioButton* TavloDialog::*size;  // the size chosen first
+        bool backward;
+        std::vector<std::string> expected;  // from the SSID field on
+    };
+    const Row rows[] = {
+        {"forward", &TavloDialog::size200, false,
+         {"ID_CHOICE1", "ID_TEXTCTRL2", "ID_RADIOBUTTON1", "ID_CHECKBOX1", "ID_BUTTON3", "ID_BUTTON4",
+          "ID_BUTTON2", "ID_BUTTON1", "ID_NOTEBOOK1", "ID_TEXTCTRL1"}},
+        // Into the group of sizes at the one selected, wherever it stands.
+        {"forward, 1000 selected", &TavloDialog::size1000, false,
+         {"ID_CHOICE1", "ID_TEXTCTRL2", "ID_RADIOBUTTON4", "ID_CHECKBOX1"}},
+        {"backward", &TavloDialog::size800, true,
+         {"ID_NOTEBOOK1", "ID_BUTTON1", "ID_BUTTON2", "ID_BUTTON4", "ID_BUTTON3", "ID_CHECKBOX1",
+          "ID_RADIOBUTTON3", "ID_TEXTCTRL2", "ID_CHOICE1", "ID_TEXTCTRL1"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ChooseSize(dialog.get()->*row.size);
+        dialog->ssidField->SetFocus();
+        Settle();
+        ASSERT_EQ(Focused(), "ID_TEXTCTRL1");
+        const std::vector<std::string> seen = Walk(row.backward, row.expected.size());
+        for (const std::string& name : seen) printf("%s %s\n", row.name, name.c_str());
+        EXPECT_EQ(seen, row.expected);
+    }
+}
+
+TEST_F(KeyboardOnWindows, ArrowsMoveWithinTheSizesAndChooseThem) {
+    dialog->passwordField->SetFocus();
+    Settle();
+    Press(WXK_TAB);
+    ASSERT_EQ(Focused(), "ID_RADIOBUTTON1");
+    struct Row { int key; const char* focused; int saveSize; };
+    const Row rows[] = {
+        {WXK_RIGHT, "ID_RADIOBUTTON2", 400},
+        {WXK_DOWN, "ID_RADIOBUTTON3", 800},
+        {WXK_DOWN, "ID_RADIOBUTTON4", 1000},
+        {WXK_UP, "ID_RADIOBUTTON3", 800},
+        {WXK_LEFT, "ID_RADIOBUTTON2", 400},
+    };
+    for (const Row& row : rows) {
+        Press(row.key);
+        EXPECT_EQ(Focused(), row.focused);
+        EXPECT_EQ(dialog->saveSize, row.saveSize) << row.focused;
+    }
+    // Tab leaves the group for the strip under the page, whichever size holds the focus.
+    Press(WXK_TAB);
+    EXPECT_EQ(Focused(), "ID_CHECKBOX1");
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+// What a screen reader learns through Microsoft Active Accessibility, asked as it asks: the object
+// of each control's window (AccessibleObjectFromWindow, which sends WM_GETOBJECT) and its name and
+// description, after valid and after invalid input. Asked in this process; ProcessTest asks from
+// another one.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+#include <oleacc.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <wx/utils.h>
+
+#include "tests/support/DialogFixture.h"
+
+namespace {
+
+using tavlo::test::DialogFixture;
+
+struct Spoken {
+    std::wstring name, description;
+    bool ok = false;
+};
+
+Spoken Ask(wxWindow* control) {
+    Spoken spoken;
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(static_cast<HWND>(control->GetHWND()), OBJID_CLIENT, __uuidof(IAccessible),
+                                          reinterpret_cast<void**>(&object))) || !object)
+        return spoken;
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    spoken.ok = true;
+    if (object->get_accName(self, &text) == S_OK && text) spoken.name = text;
+    SysFreeString(text);
+    text = nullptr;
+    if (object->get_accDescription(self, &text) == S_OK && text) spoken.description = text;
+    SysFreeString(text);
+    object->Release();
+    return spoken;
+}
+
+class ScreenReaderOnWindows : public DialogFixture {
+protected:
+    void Settle() {
+        for (int i = 0; i < 5; ++i) {
+            wxYield();
+            wxMilliSleep(10);
+        }
+    }
+    struct Row {
+        const char* what;
+        wxWindow* control;
+        std::wstring name, description;
+    };
+    void ExpectSpoken(const Row& row) {
+        Settle();
+        const Spoken spoken = Ask(row.control);
+        printf("%s: name \"%s\", description \"%s\"\n", row.what, wxString(spoken.name).utf8_str().data(),
+               wxString(spoken.description).utf8_str().data());
+        ASSERT_TRUE(spoken.ok) << row.what;
+        EXPECT_EQ(spoken.name, row.name) << row.what;
+        EXPECT_EQ(spoken.description, row.description) << row.what;
+    }
+};
+
+TEST_F(ScreenReaderOnWindows, EachControlNamedByItsLabelAndThePreviewByItsCode) {
+    const Row rows[] = {
+        {"SSID field", dialog->ssidField, L"SSID:", L""},
+        {"password field", dialog->passwordField, L"密码:", L""},
+        {"network type", dialog->networkTypeChoice, L"网络类型:", L""},
+        {"preview", dialog->preview, L"WiFi 二维码：网络“youSSID”", L""},
+    };
+    for (const Row& row : rows) ExpectSpoken(row);
+    dialog->ssidField->SetValue(L"Home Net");
+    ExpectSpoken({"preview after typing", dialog->preview, L"WiFi 二维码：网络“Home Net”", L""});
+}
+
+TEST_F(ScreenReaderOnWindows, InvalidFieldsSayWhyAndTheMarkersAreNamed) {
+    dialog->ssidField->SetValue(L"");
+    dialog->passwordField->SetValue(L"short");
+    const Row invalid[] = {
+        {"empty SSID", dialog->ssidField, L"SSID:", L"SSID 不能为空"},
+        {"short password", dialog->passwordField, L"密码:", L"密码至少需要 8 个字符"},
+        {"SSID marker", dialog->ssidMarker, L"输入有误", L"SSID 不能为空"},
+        {"password marker", dialog->passwordMarker, L"输入有误", L"密码至少需要 8 个字符"},
+        {"blank preview", dialog->preview, L"没有二维码：SSID 或密码无效", L""},
+    };
+    for (const Row& row : invalid) ExpectSpoken(row);
+    dialog->ssidField->SetValue(L"back");
+    dialog->passwordField->SetValue(L"long enough");
+    const Row valid[] = {
+        {"SSID again", dialog->ssidField, L"SSID:", L""},
+        {"password again", dialog->passwordField, L"密码:", L""},
+        {"preview again", dialog->preview, L"WiFi 二维码：网络“back”", L""},
+    };
+    for (const Row& row : valid) ExpectSpoken(row);
+}
+
+// What listening screen readers are told (WinEvents, the system's notifications of Active
+// Accessibility): the field whose input turned invalid or valid, and the preview's new name.
+std::set<std::pair<HWND, DWORD>> told;
+
+void CALLBACK Listen(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    if (object == OBJID_CLIENT && child == CHILDID_SELF) told.insert({window, event});
+}
+
+TEST_F(ScreenReaderOnWindows, ListeningScreenReadersAreToldOfChanges) {
+    Settle();
+    HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_DESCRIPTIONCHANGE, nullptr, Listen,
+                                         GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    struct Row { const char* what; wxWindow* control; DWORD event; };
+    const auto heard = [&](const Row& row) {
+        Settle();
+        return told.count({static_cast<HWND>(row.control->GetHWND()), row.event}) == 1;
+    };
+    told.clear();
+    dialog->ssidField->SetValue(L"");
+    for (const Row& row : {Row{"SSID turned invalid", dialog->ssidField, EVENT_OBJECT_DESCRIPTIONCHANGE},
+                           Row{"preview blanked", dialog->preview, EVENT_OBJECT_NAMECHANGE}})
+        EXPECT_TRUE(heard(row)) << row.what;
+    told.clear();
+    dialog->ssidField->SetValue(L"again");
+    for (const Row& row : {Row{"SSID valid again", dialog->ssidField, EVENT_OBJECT_DESCRIPTIONCHANGE},
+                           Row{"preview of the new SSID", dialog->preview, EVENT_OBJECT_NAMECHANGE}})
+        EXPECT_TRUE(heard(row)) << row.what;
+    told.clear();
+    dialog->passwordField->SetValue(L"still long enough");  // stays valid: nothing to tell of the field
+    EXPECT_FALSE(heard({"password still valid", dialog->passwordField, EVENT_OBJECT_DESCRIPTIONCHANGE}));
+    UnhookWinEvent(hook);
+}
+
+}  // namespace
