@@ -114,7 +114,8 @@ protected:
             const int inset = control->FromDIP(14);
             return OnScreen(control, inset, 0, std::max(4, text.x - control->FromDIP(12)), text.y);
         }
-        if (wxDynamicCast(control, wxRadioButton))  // the label, right of the circle
+        // The label, right of the circle or the square.
+        if (wxDynamicCast(control, wxRadioButton) || wxDynamicCast(control, wxCheckBox))
             return OnScreen(control, size.x - text.x, 0, text.x, size.y);
         if (wxDynamicCast(control, wxChoice))  // the shown item, left of the drop-down button
             return OnScreen(control, 3, 3, size.x - 6 - ::GetSystemMetrics(SM_CXVSCROLL), size.y - 6);
