@@ -1,5 +1,7 @@
 #include "dialog/Accessibility.h"
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -48,6 +50,9 @@ void DescribeForScreenReaders(TavloDialog& dialog) {
                                  {dialog.passwordField, dialog.passwordLabel},
                                  {dialog.networkTypeChoice, dialog.networkTypeLabel}};
     for (const Labelled& row : labelled) SetAccessibleName(row.control, row.label->GetLabel());
+    // The box and the buttons under the page carry their own text, which is their name.
+    wxWindow* const selfNamed[] = {dialog.hiddenBox, dialog.copyButton, dialog.printButton};
+    for (wxWindow* control : selfNamed) SetAccessibleName(control, control->GetLabel());
     const Checked checked[] = {{dialog.ssidField, dialog.ssidMarker, Tr(L"SSID 不能为空")},
                                {dialog.passwordField, dialog.passwordMarker, Tr(L"密码至少需要 8 个字符")}};
     for (const Checked& row : checked) MarkFieldBy(row.field, row.marker, row.reason);

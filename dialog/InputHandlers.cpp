@@ -5,6 +5,7 @@
 
 #include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -55,20 +56,29 @@ void TavloDialog::BindHandlers() {
     Connect(ID_RADIOBUTTON4, wxEVT_COMMAND_RADIOBUTTON_SELECTED, wxCommandEventHandler(TavloDialog::OnSize1000Select));
     Connect(ID_NOTEBOOK1, wxEVT_COMMAND_NOTEBOOK_PAGE_CHANGED, wxNotebookEventHandler(TavloDialog::OnPageChanged));
     Connect(ID_BUTTON2, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TavloDialog::OnSave));
+    Connect(ID_CHECKBOX1, wxEVT_COMMAND_CHECKBOX_CLICKED, wxCommandEventHandler(TavloDialog::OnHiddenToggle));
+    Connect(ID_BUTTON3, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TavloDialog::OnCopy));
+    Connect(ID_BUTTON4, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TavloDialog::OnPrint));
+}
+
+void TavloDialog::EnableSaving(bool enable) {
+    saveButton->Enable(enable);
+    copyButton->Enable(enable);
+    printButton->Enable(enable);
 }
 
 void TavloDialog::MarkPasswordInvalid() {
     passwordValid = false;
     ClearPreview();
     passwordMarker->Show(true);
-    saveButton->Enable(false);
+    EnableSaving(false);
 }
 
 void TavloDialog::MarkSsidInvalid() {
     ssidValid = false;
     ClearPreview();
     ssidMarker->Show(true);
-    saveButton->Enable(false);
+    EnableSaving(false);
 }
 
 void TavloDialog::OnSsidText(wxCommandEvent& WXUNUSED(event)) {
@@ -81,7 +91,7 @@ void TavloDialog::OnSsidText(wxCommandEvent& WXUNUSED(event)) {
     ssidValid = true;
     if (passwordValid) {
         RefreshPreview();
-        saveButton->Enable(true);
+        EnableSaving(true);
     }
 }
 
@@ -99,7 +109,7 @@ void TavloDialog::OnPasswordText(wxCommandEvent& WXUNUSED(event)) {
     passwordValid = true;
     if (ssidValid) {
         RefreshPreview();
-        saveButton->Enable(true);
+        EnableSaving(true);
     }
 }
 
@@ -109,6 +119,11 @@ bool TavloDialog::InputsAcceptable() const {
 }
 
 void TavloDialog::OnNetworkTypeSelect(wxCommandEvent& WXUNUSED(event)) {
+    if (InputsAcceptable()) RefreshPreview();
+}
+
+// Hidden or not, the inputs stay as acceptable as they were: only the code changes.
+void TavloDialog::OnHiddenToggle(wxCommandEvent& WXUNUSED(event)) {
     if (InputsAcceptable()) RefreshPreview();
 }
 
@@ -129,9 +144,9 @@ void TavloDialog::OnSize1000Select(wxCommandEvent& WXUNUSED(event)) { SelectSize
 
 void TavloDialog::OnPageChanged(wxNotebookEvent& WXUNUSED(event)) {
     const wxWindow* page = notebook->GetCurrentPage();
-    if (page == generatePage && InputsAcceptable()) saveButton->Enable(true);
+    if (page == generatePage && InputsAcceptable()) EnableSaving(true);
     if (page == aboutPage) {
-        saveButton->Enable(false);
+        EnableSaving(false);
         ShowToolkitVersion();
         aboutPicture->SetIcon(
             wxArtProvider::GetIcon(tavlo::kAppIconName, wxART_OTHER, AboutIconSize(aboutPicture)));

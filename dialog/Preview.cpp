@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/statbmp.h>
 #include <wx/textctrl.h>
@@ -32,10 +33,13 @@ wxBitmap PreviewBitmap(const TavloDialog& dialog, const tavlo::ModuleMatrix& sym
 
 }  // namespace
 
+wxString TavloDialog::CurrentNetworkText() const {
+    return tavlo::ComposeNetworkText(ssidField->GetValue(), passwordField->GetValue(),
+                                     networkTypeChoice->GetSelection(), hiddenBox->GetValue());
+}
+
 void TavloDialog::RefreshPreview() {
-    const wxString text =
-        tavlo::ComposeNetworkText(ssidField->GetValue(), passwordField->GetValue(), networkTypeChoice->GetSelection());
-    const std::optional<tavlo::ModuleMatrix> symbol = tavlo::EncodeSymbol(tavlo::EncoderBytes(text));
+    const std::optional<tavlo::ModuleMatrix> symbol = tavlo::EncodeSymbol(tavlo::EncoderBytes(CurrentNetworkText()));
     if (!symbol) {
         // Only running out of memory gets here: a blank preview says "no code" without a crash.
         ClearPreview();

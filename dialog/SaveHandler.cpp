@@ -64,9 +64,7 @@ bool ConfirmReplace(wxWindow* parent, const wxFileName& file) {
 #endif  // !__WXMSW__
 
 void TavloDialog::OnSave(wxCommandEvent& WXUNUSED(event)) {
-    const wxString text =
-        tavlo::ComposeNetworkText(ssidField->GetValue(), passwordField->GetValue(), networkTypeChoice->GetSelection());
-    const std::optional<tavlo::ModuleMatrix> symbol = tavlo::EncodeSymbol(tavlo::EncoderBytes(text));
+    const std::optional<tavlo::ModuleMatrix> symbol = tavlo::EncodeSymbol(tavlo::EncoderBytes(CurrentNetworkText()));
     if (!symbol) {
         wxLogError("%s", tavlo::Tr(L"无法生成二维码（内存不足），未保存任何文件。"));
         return;

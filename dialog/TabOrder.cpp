@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
@@ -50,7 +51,8 @@ void FollowReadingOrder(TavloDialog& dialog) {
         dialog.passwordLabel, dialog.passwordField, dialog.size200,          dialog.size400,
         dialog.size800,       dialog.size1000};
     PlaceInOrder(page);
-    PlaceInOrder({dialog.saveButton, dialog.exitButton});
+    // Under the page, left to right: the hidden-network box, Copy, Print, then Save and Exit.
+    PlaceInOrder({dialog.hiddenBox, dialog.copyButton, dialog.printButton, dialog.saveButton, dialog.exitButton});
 #ifdef __WXMSW__
     // wxMSW lets Tab into a group of radio buttons only at a button marked as the group's start
     // (and then at the selected one): unmarked, the sizes were never reached. The first size in

@@ -5,8 +5,9 @@ class TavloDialog;
 
 namespace tavlo {
 
-// Tab follows the page as the eye reads it: SSID, network type, password, the sizes, then Save
-// and Exit, while the controls keep their order of creation; the focus starts in the SSID field.
+// Tab follows the page as the eye reads it: SSID, network type, password, the sizes, then the
+// strip under the page (hidden-network box, Copy, Print, Save, Exit), while the controls keep
+// their order of creation; the focus starts in the SSID field.
 void FollowReadingOrder(TavloDialog& dialog);
 
 }  // namespace tavlo

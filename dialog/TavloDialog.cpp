@@ -2,7 +2,9 @@
 
 #include <wx/artprov.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/cmndata.h>
 #include <wx/filedlg.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
@@ -58,6 +60,9 @@ const long TavloDialog::ID_STATICTEXT16 = wxNewId();
 const long TavloDialog::ID_PANEL2 = wxNewId();
 const long TavloDialog::ID_NOTEBOOK1 = wxNewId();
 const long TavloDialog::ID_BUTTON2 = wxNewId();
+const long TavloDialog::ID_CHECKBOX1 = wxNewId();
+const long TavloDialog::ID_BUTTON3 = wxNewId();
+const long TavloDialog::ID_BUTTON4 = wxNewId();
 
 // Handlers are bound one by one with Connect; the table stays empty.
 wxBEGIN_EVENT_TABLE(TavloDialog, wxDialog)
@@ -110,6 +115,7 @@ TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
     networkTypeChoice->Append(Tr(L"WEP"));
     networkTypeChoice->SetSelection(networkTypeChoice->Append(Tr(L"WPA/WPA2")));
     networkTypeChoice->Append(Tr(L"No encryption"));
+    networkTypeChoice->Append(Tr(L"WPA3 (SAE)"));
     tavlo::MakeCompact(ssidField);
     tavlo::MakeCompact(passwordField);
     tavlo::MakeCompact(networkTypeChoice);
@@ -145,6 +151,15 @@ TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
 
     saveButton = new wxButton(this, ID_BUTTON2, Tr(L"保存"), DipPoint(330, 305), wxDefaultSize, 0,
                            wxDefaultValidator, "ID_BUTTON2");
+
+    // The strip under the page, left of Save and Exit, is the one free room of the window.
+    hiddenBox = new wxCheckBox(this, ID_CHECKBOX1, Tr(L"隐藏网络"), DipPoint(12, 312), wxDefaultSize, 0,
+                               wxDefaultValidator, "ID_CHECKBOX1");
+    tavlo::SetFontAndFit(hiddenBox, LabelFont());
+    copyButton = new wxButton(this, ID_BUTTON3, Tr(L"复制"), DipPoint(120, 305), wxDefaultSize, 0,
+                              wxDefaultValidator, "ID_BUTTON3");
+    printButton = new wxButton(this, ID_BUTTON4, Tr(L"打印…"), DipPoint(225, 305), wxDefaultSize, 0,
+                               wxDefaultValidator, "ID_BUTTON4");
 
     BindHandlers();
     tavlo::FollowReadingOrder(*this);

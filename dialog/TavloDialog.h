@@ -1,15 +1,19 @@
 // The program's whole user interface: one modal dialog with a Generate and an About page.
 #pragma once
 
+#include <memory>
+
 #include <wx/dialog.h>
 #include <wx/notebook.h>
 
 #include "dialog/LayoutScale.h"
 
 class wxButton;
+class wxCheckBox;
 class wxChoice;
 class wxFileDialog;
 class wxPanel;
+class wxPrintDialogData;
 class wxRadioButton;
 class wxStaticBitmap;
 class wxStaticBox;
@@ -60,6 +64,10 @@ public:
     static const long ID_PANEL2;
     static const long ID_NOTEBOOK1;
     static const long ID_BUTTON2;
+    // The controls beyond the first layout, drawn after all of the above.
+    static const long ID_CHECKBOX1;
+    static const long ID_BUTTON3;
+    static const long ID_BUTTON4;
 
     // State of the inputs; only the handlers below change them after construction.
     bool ssidValid = true;
@@ -104,6 +112,9 @@ public:
     wxStaticText* descriptionLine4 = nullptr;
     wxButton* saveButton = nullptr;
     wxFileDialog* fileDialog = nullptr;        // made at first use, see FileDialog()
+    wxCheckBox* hiddenBox = nullptr;           // "隐藏网络": the network does not broadcast its name
+    wxButton* copyButton = nullptr;            // "复制": the saved picture onto the clipboard
+    wxButton* printButton = nullptr;           // "打印…": a card with the code and the texts
 
     // A position or size of the 96-dpi layout, in this dialog's pixels at its current scale.
     wxPoint DipPoint(int x, int y) const { return tavlo::Dip(*this, wxPoint(x, y)); }
@@ -111,6 +122,9 @@ public:
 
     // The one file dialog every Save shows again, so that it keeps its folder, name and filter.
     wxFileDialog* FileDialog();
+
+    // The network text of the inputs as the controls hold them now.
+    wxString CurrentNetworkText() const;
 
     // Preview of the current inputs, and its blank form while they are not acceptable.
     void RefreshPreview();
@@ -127,6 +141,9 @@ public:
     void OnSize1000Select(wxCommandEvent& event);
     void OnPageChanged(wxNotebookEvent& event);
     void OnSave(wxCommandEvent& event);
+    void OnHiddenToggle(wxCommandEvent& event);
+    void OnCopy(wxCommandEvent& event);
+    void OnPrint(wxCommandEvent& event);
 
 private:
     void BuildAboutPage();
@@ -135,12 +152,16 @@ private:
     // A field's input is not acceptable: its flag down, its marker shown, no preview, no Save.
     void MarkSsidInvalid();
     void MarkPasswordInvalid();
+    // Save and everything that hands the picture on (Copy, Print) are enabled together.
+    void EnableSaving(bool enable);
     // Both fields hold what the flags say and what the rules accept, read from the controls now.
     bool InputsAcceptable() const;
     void SelectSize(wxRadioButton* own, int size);
     bool SaveUnderChosenName(const wxImage& picture);
 
     bool toolkitVersionShown = false;
+    // The printer, paper and copies the user chose last, offered again at the next Print.
+    std::unique_ptr<wxPrintDialogData> printSettings;
 
     wxDECLARE_EVENT_TABLE();
 };

@@ -7,6 +7,8 @@ wxString NetworkTypeCode(int networkTypeIndex) {
         case kTypeWep: return "WEP";
         case kTypeWpa: return "WPA";
         case kTypeNoPassword: return "nopass";
+        // Upper case: Android matches the type by its exact spelling and refuses "sae".
+        case kTypeSae: return "SAE";
         default: return wxString();
     }
 }
@@ -25,9 +27,11 @@ wxString EscapeNetworkValue(const wxString& value) {
     return escaped;
 }
 
-wxString ComposeNetworkText(const wxString& ssid, const wxString& password, int networkTypeIndex) {
+wxString ComposeNetworkText(const wxString& ssid, const wxString& password, int networkTypeIndex,
+                            bool hidden) {
+    // "true", not "1": Android takes only the word (in any case), ZXing only "true"/"false".
     return "WIFI:S:" + EscapeNetworkValue(ssid) + ";T:" + NetworkTypeCode(networkTypeIndex) +
-           ";P:" + EscapeNetworkValue(password) + ";;";
+           ";P:" + EscapeNetworkValue(password) + (hidden ? ";H:true;;" : ";;");
 }
 
 std::string EncoderBytes(const wxString& networkText) {

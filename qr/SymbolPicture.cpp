@@ -54,6 +54,24 @@ wxImage ScaleSymbol(const ModuleMatrix& matrix, int edge) {
     return picture;
 }
 
+wxImage ModulePicture(const ModuleMatrix& matrix, int moduleDots, int quietModules) {
+    // Integer multiples need no fixed-point stepping, whose rounding would shift module edges.
+    const int edge = (matrix.width + 2 * quietModules) * moduleDots;
+    wxImage picture = WhitePicture(edge, edge);
+    unsigned char* rgb = picture.GetData();
+    const size_t stride = static_cast<size_t>(edge) * 3;
+    const int origin = quietModules * moduleDots;
+    for (int r = 0; r < matrix.width; ++r) {
+        unsigned char* row = rgb + static_cast<size_t>(origin + r * moduleDots) * stride;
+        for (int c = 0; c < matrix.width; ++c) {
+            if (matrix.IsDark(c, r)) std::memset(row + static_cast<size_t>(origin + c * moduleDots) * 3, kDark,
+                                                 static_cast<size_t>(moduleDots) * 3);
+        }
+        for (int j = 1; j < moduleDots; ++j) std::memcpy(row + j * stride, row, stride);
+    }
+    return picture;
+}
+
 wxImage WhitePicture(int width, int height) {
     wxImage picture(width, height, false);
     std::memset(picture.GetData(), kLight, static_cast<size_t>(width) * height * 3);

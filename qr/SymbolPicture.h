@@ -22,6 +22,10 @@ wxImage RenderSymbolBitmap(const ModuleMatrix& matrix);
 // from the modules. edge >= 1.
 wxImage ScaleSymbol(const ModuleMatrix& matrix, int edge);
 
+// The symbol at exactly moduleDots x moduleDots pixels a module, with quietModules light modules
+// around it: (width + 2 * quietModules) * moduleDots pixels a side. moduleDots >= 1.
+wxImage ModulePicture(const ModuleMatrix& matrix, int moduleDots, int quietModules);
+
 // An all-white RGB picture of width x height pixels (both >= 1).
 wxImage WhitePicture(int width, int height);
 

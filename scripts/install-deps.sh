@@ -22,6 +22,8 @@ packages=(
   clang libclang-rt-14-dev
   # end-to-end tests and start-up benchmark: their drivers, window properties
   python3 x11-utils
+  # copying and printing: the clipboard read back as a picture, the printed PDF measured
+  xclip poppler-utils
   # the screen-reader test: a D-Bus session, the accessibility bus, AT-SPI read from Python
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
   # packaging: desktop entry and metainfo validators, dpkg-shlibdeps and dpkg-buildflags, windres

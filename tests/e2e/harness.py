@@ -37,9 +37,13 @@ TYPE_CHOICE = (380, 80, 100, 22)
 SSID_MARKER = (370, 40)
 PASSWORD_MARKER = (370, 124)
 SIZE_RADIOS = {200: (312, 192), 400: (416, 192), 800: (312, 230), 1000: (416, 230)}
-NETWORK_TYPES = ["WEP", "WPA", "nopass"]  # in the order of the choice's items
+NETWORK_TYPES = ["WEP", "WPA", "nopass", "SAE"]  # in the order of the choice's items
+# The strip under the page (dialog coordinates): the hidden-network box, Copy and Print.
+HIDDEN_BOX = (12, 312)
+COPY_BUTTON = (120, 305)
+PRINT_BUTTON = (225, 305)
 
-TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert", "zbarimg", "ZXingReader"]
+TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert", "zbarimg", "ZXingReader", "xclip"]
 
 WAIT = float(os.environ.get("TAVLO_E2E_WAIT", "15"))  # seconds before a wait gives up
 
@@ -71,10 +75,10 @@ def run(args, env=None, check=True, timeout=60):
     return done
 
 
-def network_text(ssid, password, kind="WPA"):
+def network_text(ssid, password, kind="WPA", hidden=False):
     def escape(value):
         return "".join("\\" + c if c in '\\;,":' else c for c in value)
-    return f"WIFI:S:{escape(ssid)};T:{kind};P:{escape(password)};;"
+    return f"WIFI:S:{escape(ssid)};T:{kind};P:{escape(password)};" + ("H:true;" if hidden else "") + ";"
 
 
 # ----------------------------------------------------------------------------------- pictures

@@ -144,6 +144,25 @@ class ScreenReader(E2ETest):
         app.wait_preview_text(network_text("家里的网络", "longenough1"), "valid-again")
         expect(False, False, code_of("家里的网络"), "a password of 11 characters")
 
+    def test_the_strip_under_the_page_is_named_and_follows_save(self):
+        app, root = self.launch_read()
+        hidden, = self.find(root, "check box", "隐藏网络")
+        copy, = self.find(root, "push button", "复制")
+        printing, = self.find(root, "push button", "打印…")
+        save, = self.find(root, "push button", "保存")
+        self.assertNotIn("checked", states(hidden))
+        for enabled, label in ((True, "the start"), (False, "emptying the SSID")):
+            if not enabled:
+                app.focus_field(SSID_FIELD)
+                app.type_visibly("BackSpace", SSID_FIELD, keys=True)
+            with self.subTest(after=label):
+                wait_until(lambda: ("enabled" in states(save)) == enabled, f"Save to be {enabled} after {label}")
+                for button in (copy, printing):
+                    self.assertEqual("enabled" in states(button), enabled, button.get_name())
+        # Ticked by a click on its square, the box says so.
+        app.click(20, 321)
+        wait_until(lambda: "checked" in states(hidden), "the box to report itself ticked")
+
 
 if __name__ == "__main__":
     main()

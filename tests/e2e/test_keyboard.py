@@ -31,9 +31,15 @@ class KeyboardOnly(E2ETest):
         app.key("Tab", "Right", "Down")
         wait_until(lambda: app.selected_size() == 1000, "the arrows to select 1000*1000")
 
-        # Tab: Save; space presses it. The file dialog opens with its name field focused.
-        known = app.windows()
+        # Tab: the hidden-network box under the page; space ticks it.
         app.key("Tab", "space")
+        text = network_text("家里的WiFi", "abc;12345", "WEP", hidden=True)
+        app.wait_preview_text(text, "hidden-ticked")
+
+        # Tab past Copy and Print to Save; space presses it. The file dialog opens with its name
+        # field focused.
+        known = app.windows()
+        app.key("Tab", "Tab", "Tab", "space")
         dialog = app.new_window(known, "the file dialog to open from the keyboard")
         app.settled(window=dialog)
         out = app.files / "out"

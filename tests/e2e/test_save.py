@@ -45,7 +45,8 @@ class Saving(E2ETest):
                     self.choose_size(app, size, how)
                 if kind != "WPA":
                     x, y, width, height = TYPE_CHOICE
-                    app.choose_in_popup(*app.at(x + width // 2, y + height // 2), NETWORK_TYPES.index(kind), 3)
+                    app.choose_in_popup(*app.at(x + width // 2, y + height // 2), NETWORK_TYPES.index(kind),
+                                        len(NETWORK_TYPES))
                 text = network_text("youSSID", "myNetSecret", kind)
                 app.wait_preview_text(text, f"case-{number}-before-save")
                 out = app.files / folder

@@ -13,17 +13,21 @@ SETTINGS = [
 ]
 
 
+NOTEBOOK_BOTTOM = 2 + 292  # the notebook's lower edge in the 96-dpi layout
+
+
 def scaled(length, layout):
     """A 96-dpi length in layout pixels, rounded half up as the program rounds it."""
     return int(length * layout + 0.5)
 
 
-def white_area(shot):
+def white_area(shot, rows):
     """(left, top, right, bottom) of the rows with a run of pure white in the left half of the
-    window: the preview control, the only white thing there (page and tabs are grey)."""
+    window, above rows: the preview control, the only white thing on the notebook (page and tabs
+    are grey; below it, a check box's white square grows as wide as the run on a doubled screen)."""
     run = b"\xff" * 3 * 24
     left = top = bottom = right = None
-    for y in range(shot.height):
+    for y in range(min(rows, shot.height)):
         row = shot.rgb[y * shot.width * 3:(y * shot.width + shot.width // 2) * 3]
         at = row.find(run)
         while at >= 0 and at % 3:
@@ -58,7 +62,7 @@ class Scaled(E2ETest):
         self.assertEqual((width, height), (scaled(CLIENT_SIZE[0], layout) * device,
                                            scaled(CLIENT_SIZE[1], layout) * device))
 
-        left, top, right, bottom = white_area(shot)
+        left, top, right, bottom = white_area(shot, scaled(NOTEBOOK_BOTTOM, layout) * device)
         control = shot.crop(left, top, right - left + 1, bottom - top + 1)
         x0, y0, x1, y1 = control.dark_box()
         edge = scaled(SYMBOL_EDGE, layout) * device

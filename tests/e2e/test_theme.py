@@ -24,6 +24,13 @@ GENERATE_TEXTS = {
     "800*800": (334, 230, 72, 20),
     "1000*1000": (438, 230, 74, 20),
 }
+# The strip under the notebook, in dialog coordinates: the box's label right of its square, and the
+# buttons' labels clear of their frames.
+DIALOG_TEXTS = {
+    "隐藏网络": (36, 312, 54, 20),
+    "复制": (135, 311, 56, 22),
+    "打印…": (240, 311, 56, 22),
+}
 ABOUT_TEXTS = {
     "title": (60, 32, 200, 18),
     "author": (16, 80, 246, 18),
@@ -83,10 +90,10 @@ def tab_labels(shot, page_top):
 
 
 class Theme(E2ETest):
-    def check_texts(self, shot, app, texts, theme):
+    def check_texts(self, shot, app, texts, theme, on_page=True):
         found = {}
         for name, box in texts.items():
-            background, glyphs, ratio = text_contrast(app.region(shot, box))
+            background, glyphs, ratio = text_contrast(app.region(shot, box) if on_page else shot.crop(*box))
             found[name] = round(ratio, 2)
             with self.subTest(theme=theme, text=name):
                 self.assertGreaterEqual(glyphs, 10, f"{name!r} not to be seen on {background}")
@@ -101,6 +108,7 @@ class Theme(E2ETest):
                                   environment={"GTK_THEME": theme})
                 shot = app.wait_preview_text(network_text("youSSID", "myNetSecret"), f"{theme}-generate")
                 ratios = self.check_texts(shot, app, GENERATE_TEXTS, theme)
+                ratios.update(self.check_texts(shot, app, DIALOG_TEXTS, theme, on_page=False))
 
                 page_top = app.at(0, 0)[1]
                 strip, tabs = tab_labels(shot, page_top)

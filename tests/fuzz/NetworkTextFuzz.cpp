@@ -24,11 +24,11 @@ namespace {
 constexpr size_t kSsidLimit = 32;
 constexpr size_t kPasswordLimit = 63;
 
-// Mostly the three real types; the rest are indices no choice gives, which must still not
+// Mostly the four real types; the rest are indices no choice gives, which must still not
 // turn into a code that reads as some other type.
 int TypeIndex(uint8_t byte) {
-    static const int kStrange[] = {-1, 3, 4, 255, INT_MIN, INT_MAX, -2, 1000};
-    if (byte < 0xC0) return byte % 3;
+    static const int kStrange[] = {-1, 4, 5, 255, INT_MIN, INT_MAX, -2, 1000};
+    if (byte < 0xC0) return byte % 4;
     return kStrange[byte % (sizeof kStrange / sizeof kStrange[0])];
 }
 

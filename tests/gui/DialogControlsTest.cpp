@@ -185,9 +185,10 @@ TEST_F(DialogControls, DialogWindowAndItsState) {
         l.field->ChangeValue(wxString('x', l.limit + 1));
         EXPECT_LT(l.field->GetValue().length(), l.limit + 1);
     }
-    EXPECT_EQ(dialog->networkTypeChoice->GetCount(), 3u);
+    EXPECT_EQ(dialog->networkTypeChoice->GetCount(), 4u);
     EXPECT_EQ(dialog->networkTypeChoice->GetString(0), "WEP");
     EXPECT_EQ(dialog->networkTypeChoice->GetString(2), "No encryption");
+    EXPECT_EQ(dialog->networkTypeChoice->GetString(3), "WPA3 (SAE)");
     EXPECT_FALSE(dialog->passwordField->HasFlag(wxTE_PASSWORD));
     EXPECT_TRUE(dialog->size200->GetValue());
     EXPECT_FALSE(dialog->size400->GetValue() || dialog->size800->GetValue() || dialog->size1000->GetValue());

@@ -28,7 +28,8 @@ protected:
                                   static_cast<wxWindow*>(dialog->networkTypeChoice), static_cast<wxWindow*>(dialog->size200),
                                   static_cast<wxWindow*>(dialog->size400), static_cast<wxWindow*>(dialog->size800),
                                   static_cast<wxWindow*>(dialog->size1000), static_cast<wxWindow*>(dialog->saveButton),
-                                  static_cast<wxWindow*>(dialog->exitButton)}) {
+                                  static_cast<wxWindow*>(dialog->exitButton), static_cast<wxWindow*>(dialog->hiddenBox),
+                                  static_cast<wxWindow*>(dialog->copyButton), static_cast<wxWindow*>(dialog->printButton)}) {
             GtkWidget* handle = control->GetHandle();
             if (focus == handle || gtk_widget_is_ancestor(focus, handle)) return control->GetName().ToStdString();
         }
@@ -81,14 +82,14 @@ TEST_F(KeyboardOrder, TabFollowsTheReadingOrderOfThePage) {
     };
     const Row rows[] = {
         {"forward", &TavloDialog::size200, GTK_DIR_TAB_FORWARD,
-         {"ID_CHOICE1", "ID_TEXTCTRL2", "ID_RADIOBUTTON1", "ID_BUTTON2", "ID_BUTTON1", "ID_NOTEBOOK1",
-          "ID_TEXTCTRL1"}},
+         {"ID_CHOICE1", "ID_TEXTCTRL2", "ID_RADIOBUTTON1", "ID_CHECKBOX1", "ID_BUTTON3", "ID_BUTTON4",
+          "ID_BUTTON2", "ID_BUTTON1", "ID_NOTEBOOK1", "ID_TEXTCTRL1"}},
         // Into the group of sizes at the one selected, wherever it stands.
         {"forward, 1000 selected", &TavloDialog::size1000, GTK_DIR_TAB_FORWARD,
-         {"ID_CHOICE1", "ID_TEXTCTRL2", "ID_RADIOBUTTON4", "ID_BUTTON2"}},
+         {"ID_CHOICE1", "ID_TEXTCTRL2", "ID_RADIOBUTTON4", "ID_CHECKBOX1"}},
         {"backward", &TavloDialog::size800, GTK_DIR_TAB_BACKWARD,
-         {"ID_NOTEBOOK1", "ID_BUTTON1", "ID_BUTTON2", "ID_RADIOBUTTON3", "ID_TEXTCTRL2", "ID_CHOICE1",
-          "ID_TEXTCTRL1"}},
+         {"ID_NOTEBOOK1", "ID_BUTTON1", "ID_BUTTON2", "ID_BUTTON4", "ID_BUTTON3", "ID_CHECKBOX1",
+          "ID_RADIOBUTTON3", "ID_TEXTCTRL2", "ID_CHOICE1", "ID_TEXTCTRL1"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);

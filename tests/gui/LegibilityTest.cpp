@@ -28,7 +28,7 @@ wxSize NaturalSize(wxWindow* control) {
 }
 
 TEST_F(Legibility, FixedSizeControlsNeedNoMoreRoomThanTheyHave) {
-    for (int item = 0; item < 3; ++item) {
+    for (int item = 0; item < int(dialog->networkTypeChoice->GetCount()); ++item) {
         dialog->networkTypeChoice->SetSelection(item);  // the choice is as wide as its shown item needs
         for (wxWindow* control : std::initializer_list<wxWindow*>{dialog->ssidField, dialog->passwordField, dialog->networkTypeChoice}) {
         const wxSize best = NaturalSize(control);

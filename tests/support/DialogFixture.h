@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>

@@ -114,7 +114,8 @@ protected:
             const int inset = control->FromDIP(14);
             return OnScreen(control, inset, 0, std::max(4, text.x - control->FromDIP(12)), text.y);
         }
-        if (wxDynamicCast(control, wxRadioButton))  // the label, right of the circle
+        // The label, right of the circle or the square.
+        if (wxDynamicCast(control, wxRadioButton) || wxDynamicCast(control, wxCheckBox))
             return OnScreen(control, size.x - text.x, 0, text.x, size.y);
         if (wxDynamicCast(control, wxChoice))  // the shown item, left of the drop-down button
             return OnScreen(control, 3, 3, size.x - 6 - ::GetSystemMetrics(SM_CXVSCROLL), size.y - 6);
@@ -146,7 +147,9 @@ protected:
             all.push_back(Measure("tab " + dialog->notebook->GetPageText(tab).utf8_string(),
                                   wxRect(corner.x + 3, corner.y + 3, r.right - r.left - 6, r.bottom - r.top - 5)));
         }
-        for (wxWindow* button : {static_cast<wxWindow*>(dialog->saveButton), static_cast<wxWindow*>(dialog->exitButton)})
+        wxWindow* const strip[] = {dialog->hiddenBox, dialog->copyButton, dialog->printButton, dialog->saveButton,
+                                   dialog->exitButton};
+        for (wxWindow* button : strip)
             if (button->IsEnabled())
                 all.push_back(Measure(button->GetName().ToStdString() + " " + button->GetLabel().utf8_string(),
                                   TextArea(button)));

@@ -63,14 +63,14 @@ TEST_F(KeyboardOnWindows, TabFollowsTheReadingOrderOfThePage) {
     };
     const Row rows[] = {
         {"forward", &TavloDialog::size200, false,
-         {"ID_CHOICE1", "ID_TEXTCTRL2", "ID_RADIOBUTTON1", "ID_BUTTON2", "ID_BUTTON1", "ID_NOTEBOOK1",
-          "ID_TEXTCTRL1"}},
+         {"ID_CHOICE1", "ID_TEXTCTRL2", "ID_RADIOBUTTON1", "ID_CHECKBOX1", "ID_BUTTON3", "ID_BUTTON4",
+          "ID_BUTTON2", "ID_BUTTON1", "ID_NOTEBOOK1", "ID_TEXTCTRL1"}},
         // Into the group of sizes at the one selected, wherever it stands.
         {"forward, 1000 selected", &TavloDialog::size1000, false,
-         {"ID_CHOICE1", "ID_TEXTCTRL2", "ID_RADIOBUTTON4", "ID_BUTTON2"}},
+         {"ID_CHOICE1", "ID_TEXTCTRL2", "ID_RADIOBUTTON4", "ID_CHECKBOX1"}},
         {"backward", &TavloDialog::size800, true,
-         {"ID_NOTEBOOK1", "ID_BUTTON1", "ID_BUTTON2", "ID_RADIOBUTTON3", "ID_TEXTCTRL2", "ID_CHOICE1",
-          "ID_TEXTCTRL1"}},
+         {"ID_NOTEBOOK1", "ID_BUTTON1", "ID_BUTTON2", "ID_BUTTON4", "ID_BUTTON3", "ID_CHECKBOX1",
+          "ID_RADIOBUTTON3", "ID_TEXTCTRL2", "ID_CHOICE1", "ID_TEXTCTRL1"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -102,9 +102,9 @@ TEST_F(KeyboardOnWindows, ArrowsMoveWithinTheSizesAndChooseThem) {
         EXPECT_EQ(Focused(), row.focused);
         EXPECT_EQ(dialog->saveSize, row.saveSize) << row.focused;
     }
-    // Tab leaves the group for Save, whichever size holds the focus.
+    // Tab leaves the group for the strip under the page, whichever size holds the focus.
     Press(WXK_TAB);
-    EXPECT_EQ(Focused(), "ID_BUTTON2");
+    EXPECT_EQ(Focused(), "ID_CHECKBOX1");
 }
 
 }  // namespace

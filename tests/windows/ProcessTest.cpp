@@ -312,7 +312,7 @@ TEST(Keyboard, FocusStartsInTheSsidField) {
 }
 
 // Everything from the keyboard: a new SSID over the old one, Tab to the sizes, an arrow to 400, Tab
-// to Save and Space, the file's name typed into Wine's file dialog and Enter; then Tab to Exit. The
+// along the strip under the page to Save and Space, the file's name typed into Wine's file dialog and Enter; then Tab to Exit. The
 // file is a 400-pixel PNG that decodes (host zbarimg) to the typed network.
 TEST(Keyboard, SaveWithTheKeyboardAlone) {
     wchar_t temp[MAX_PATH];
@@ -332,7 +332,7 @@ TEST(Keyboard, SaveWithTheKeyboardAlone) {
     Type(L"KeyNet");
     for (int i = 0; i < 3; ++i) Key(VK_TAB);  // network type, password, the selected size
     Key(VK_RIGHT);                            // 400*400
-    Key(VK_TAB);
+    for (int i = 0; i < 4; ++i) Key(VK_TAB);  // past the hidden-network box, Copy and Print to Save
     ASSERT_EQ(FocusOf(window), ControlOf(window, kSave));
     Key(VK_SPACE);
 

@@ -11,7 +11,7 @@ function(tavlo_windows_test_program target)
 endfunction()
 
 # The same helpers as on Linux, but the decoders are the host's programs (see WineDecoders.cpp).
-add_library(tavlo_test_support STATIC support/PictureChecks.cpp windows/WineDecoders.cpp)
+add_library(tavlo_test_support STATIC support/PictureChecks.cpp support/WifiFields.cpp windows/WineDecoders.cpp)
 target_include_directories(tavlo_test_support PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tavlo_test_support PUBLIC tavlo_qr GTest::gtest)
 target_compile_definitions(tavlo_test_support PUBLIC TAVLO_HOST_DECODE="${TAVLO_WIN_TESTS}/host-decode.sh")
@@ -27,7 +27,7 @@ set_tests_properties(unit PROPERTIES LABELS unit TIMEOUT 300)
 # dialog through the toolkit's hook, which skips the native dialog, and tests the GTK-only extension
 # and question code; on Windows SaveNativeDialogTest.cpp drives Wine's real dialog instead.
 set(TAVLO_PORTABLE_GUI_TESTS AppIconProviderTest DialogControlsTest InputStateTest LegibilityTest PreviewTest
-  ScaledLayoutTest)
+  ScaledLayoutTest ShareControlsTest)
 list(TRANSFORM TAVLO_PORTABLE_GUI_TESTS PREPEND gui/)
 list(TRANSFORM TAVLO_PORTABLE_GUI_TESTS APPEND .cpp)
 file(GLOB TAVLO_WINDOWS_GUI_TESTS CONFIGURE_DEPENDS windows/*Test.cpp)

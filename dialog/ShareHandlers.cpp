@@ -1,0 +1,52 @@
+// Copy and Print: the code handed on without a file, from the inputs as they are at the click.
+#include <memory>
+#include <optional>
+
+#include <wx/clipbrd.h>
+#include <wx/cmndata.h>
+#include <wx/log.h>
+#include <wx/print.h>
+#include <wx/textctrl.h>
+
+#include "dialog/TavloDialog.h"
+#include "qr/ModuleMatrix.h"
+#include "qr/NetworkText.h"
+#include "qr/PrintCard.h"
+#include "qr/SymbolPicture.h"
+#include "qr/Translation.h"
+
+namespace {
+
+std::optional<tavlo::ModuleMatrix> SymbolOrComplain(const wxString& text) {
+    std::optional<tavlo::ModuleMatrix> symbol = tavlo::EncodeSymbol(tavlo::EncoderBytes(text));
+    if (!symbol) wxLogError("%s", tavlo::Tr(L"无法生成二维码（内存不足）。"));
+    return symbol;
+}
+
+}  // namespace
+
+void TavloDialog::OnCopy(wxCommandEvent& WXUNUSED(event)) {
+    const std::optional<tavlo::ModuleMatrix> symbol = SymbolOrComplain(CurrentNetworkText());
+    if (!symbol) return;
+    // The very picture Save writes at the chosen size, so that a pasted code and a saved one agree.
+    const wxBitmap picture(tavlo::MakeSavedPicture(*symbol, saveSize));
+    wxClipboardLocker clipboard;  // the toolkit says why when it cannot open the clipboard
+    if (!clipboard) return;
+    wxTheClipboard->SetData(new wxBitmapDataObject(picture));
+    // Where the desktop runs a clipboard manager, it takes a copy and the picture outlives us.
+    wxTheClipboard->Flush();
+}
+
+void TavloDialog::OnPrint(wxCommandEvent& WXUNUSED(event)) {
+    const std::optional<tavlo::ModuleMatrix> symbol = SymbolOrComplain(CurrentNetworkText());
+    if (!symbol) return;
+    // The dialog is the system's: printer, paper, copies, and (on GTK) its preview.
+    if (!printSettings) printSettings = std::make_unique<wxPrintDialogData>();
+    wxPrinter printer(printSettings.get());
+    tavlo::CardPrintout card(*symbol, ssidField->GetValue(), passwordField->GetValue());
+    if (printer.Print(this, &card, true)) {
+        *printSettings = printer.GetPrintDialogData();
+    } else if (wxPrinter::GetLastError() == wxPRINTER_ERROR) {
+        wxLogError("%s", tavlo::Tr(L"打印失败。"));
+    }
+}

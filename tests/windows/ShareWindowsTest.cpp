@@ -1,0 +1,136 @@
+// The hidden-network box and Copy clicked with the mouse as a user clicks them, the code read back
+// from the Windows clipboard as any other program reads it (CF_DIB through the system's own calls,
+// not the toolkit's), and Print opening the system's print dialog, closed by a helper thread.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <optional>
+#include <thread>
+#include <vector>
+#include <wx/uiaction.h>
+#include <wx/utils.h>
+
+#include "qr/ModuleMatrix.h"
+#include "qr/NetworkText.h"
+#include "qr/SymbolPicture.h"
+#include "tests/support/Decoders.h"
+#include "tests/support/DialogFixture.h"
+#include "tests/windows/DialogWindows.h"
+
+namespace {
+
+using tavlo::test::DialogFixture;
+
+class ShareOnWindows : public DialogFixture {
+protected:
+    void SetUp() override {
+        DialogFixture::SetUp();
+        dialog->Raise();
+        Settle();
+    }
+    void Settle() {
+        for (int i = 0; i < 10; ++i) {
+            wxYield();
+            wxMilliSleep(20);
+        }
+    }
+    void ClickOn(wxWindow* control) {
+        wxUIActionSimulator mouse;
+        const wxRect rect = control->GetScreenRect();
+        mouse.MouseMove(rect.x + rect.width / 2, rect.y + rect.height / 2);
+        Settle();
+        mouse.MouseClick();
+        Settle();
+    }
+};
+
+// The clipboard's CF_DIB as an RGB picture: bottom-up rows of 24 or 32 bits, as the system gives it.
+std::optional<wxImage> ClipboardDib() {
+    if (!OpenClipboard(nullptr)) return std::nullopt;
+    std::optional<wxImage> picture;
+    if (HANDLE data = GetClipboardData(CF_DIB)) {
+        const auto* header = static_cast<const BITMAPINFOHEADER*>(GlobalLock(data));
+        if (header && (header->biBitCount == 24 || header->biBitCount == 32) && header->biCompression == BI_RGB) {
+            const int width = header->biWidth, height = std::abs(header->biHeight);
+            const int bytes = header->biBitCount / 8;
+            const size_t stride = (size_t(width) * bytes + 3) & ~size_t(3);
+            const auto* bits = reinterpret_cast<const unsigned char*>(header) + header->biSize;
+            wxImage out(width, height, false);
+            for (int y = 0; y < height; ++y) {
+                const unsigned char* row = bits + stride * (header->biHeight > 0 ? height - 1 - y : y);
+                for (int x = 0; x < width; ++x) out.SetRGB(x, y, row[x * bytes + 2], row[x * bytes + 1], row[x * bytes]);
+            }
+            picture = out;
+        }
+        GlobalUnlock(data);
+    }
+    CloseClipboard();
+    return picture;
+}
+
+TEST_F(ShareOnWindows, HiddenWpa3CodeClickedOntoTheClipboardReadsBack) {
+    ClickOn(dialog->hiddenBox);
+    ASSERT_TRUE(dialog->hiddenBox->GetValue()) << "the click did not tick the box";
+    ChooseType(3);
+    const std::string text = tavlo::EncoderBytes(tavlo::ComposeNetworkText("youSSID", "myNetSecret", 3, true));
+    EXPECT_EQ(tavlo::test::ZxingBytes(tavlo::test::WithWhiteSurround(PreviewImage(), 30)), text);
+
+    ChooseSize(dialog->size400);
+    if (OpenClipboard(nullptr)) {
+        EmptyClipboard();
+        CloseClipboard();
+    }
+    ClickOn(dialog->copyButton);
+    const std::optional<wxImage> copied = ClipboardDib();
+    ASSERT_TRUE(copied) << "no 24/32-bit CF_DIB on the clipboard";
+    const wxImage saved = tavlo::MakeSavedPicture(*tavlo::EncodeSymbol(text), 400);
+    ASSERT_EQ(copied->GetSize(), saved.GetSize());
+    EXPECT_EQ(0, std::memcmp(copied->GetData(), saved.GetData(), 400 * 400 * 3)) << "pixels differ from Save's";
+    EXPECT_EQ(tavlo::test::ZxingBytes(tavlo::test::WithWhiteSurround(*copied, 20)), text);
+    EXPECT_EQ(tavlo::test::ZbarBytes(tavlo::test::WithWhiteSurround(*copied, 20)), text);
+}
+
+TEST_F(ShareOnWindows, PrintOpensTheSystemsDialog) {
+    // The click runs the dialog modally: a helper thread waits for it and cancels it.
+    std::atomic<bool> seen{false};
+    std::wstring titles;
+    const HWND own = static_cast<HWND>(dialog->GetHWND());  // a dialog of the same class itself
+    const auto others = [own](DWORD pid) {
+        std::vector<HWND> found;
+        for (HWND d : tavlo::test::DialogsOf(pid))
+            if (d != own) found.push_back(d);
+        return found;
+    };
+    std::thread helper([&] {
+        const DWORD pid = GetCurrentProcessId();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (HWND d : others(pid)) {
+                if (!seen) {
+                    wchar_t title[128] = {};
+                    GetWindowTextW(d, title, 128);
+                    titles = title;
+                }
+                seen = true;
+                PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
+            }
+            if (seen && others(pid).empty()) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    Click(dialog->printButton);
+    helper.join();
+    EXPECT_TRUE(seen) << "no system dialog came up";
+    std::printf("the system's dialog: \"%s\"\n", wxString(titles).utf8_str().data());
+    // Cancelled: nothing changed.
+    EXPECT_TRUE(dialog->printButton->IsEnabled());
+    EXPECT_TRUE(dialog->saveButton->IsEnabled());
+}
+
+}  // namespace
