@@ -20,11 +20,11 @@
 
 #include "qr/NetworkText.h"
 #include "tests/support/Decoders.h"
-#include "tests/support/DialogFixture.h"
+#include "tests/support/ShownDialogFixture.h"
 
 namespace {
 
-using tavlo::test::DialogFixture;
+using tavlo::test::ShownDialogFixture;
 
 double Linear(unsigned char channel) {
     const double c = channel / 255.0;
@@ -59,32 +59,11 @@ struct Measured {
     double ratio;
 };
 
-class ContrastOnScreen : public DialogFixture {
+class ContrastOnScreen : public ShownDialogFixture {
 protected:
-    void SetUp() override {
-        DialogFixture::SetUp();
-        dialog->Raise();
-        Settle();
-    }
-    void Settle() {
-        for (int i = 0; i < 10; ++i) {
-            wxYield();
-            dialog->Update();
-            wxMilliSleep(20);
-        }
-    }
-    // The screen's pixels in the rectangle (screen coordinates).
-    static wxImage Grab(const wxRect& area) {
-        wxBitmap grab(area.width, area.height, 24);
-        wxMemoryDC memory(grab);
-        wxScreenDC screen;
-        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-        memory.SelectObject(wxNullBitmap);
-        return grab.ConvertToImage();
-    }
     // The background is the colour most pixels have; the text the pixel farthest from it.
     static Measured Measure(const std::string& what, const wxRect& area) {
-        const wxImage image = Grab(area);
+        const wxImage image = GrabScreen(area);
         std::map<unsigned long, int> counts;
         const unsigned char* p = image.GetData();
         const size_t n = size_t(image.GetWidth()) * image.GetHeight();
@@ -206,7 +185,7 @@ TEST_F(ContrastOnScreen, EveryTextOfTheAboutPageStandsOut) {
 TEST_F(ContrastOnScreen, PreviewStaysBlackOnWhite) {
     EXPECT_EQ(dialog->preview->GetBackgroundColour(), *wxWHITE);
     Settle();
-    const wxImage shown = Grab(wxRect(dialog->preview->ClientToScreen(wxPoint(0, 0)), dialog->preview->GetClientSize()));
+    const wxImage shown = GrabScreen(wxRect(dialog->preview->ClientToScreen(wxPoint(0, 0)), dialog->preview->GetClientSize()));
     const int w = shown.GetWidth() - 1, h = shown.GetHeight() - 1;
     for (const wxPoint& p : {wxPoint(0, 0), wxPoint(w, 0), wxPoint(0, h), wxPoint(w, h)})
         EXPECT_EQ(wxColour(shown.GetRed(p.x, p.y), shown.GetGreen(p.x, p.y), shown.GetBlue(p.x, p.y)), *wxWHITE)

@@ -8,25 +8,14 @@
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
-#include "tests/support/DialogFixture.h"
+#include "tests/support/ShownDialogFixture.h"
 
 namespace {
 
-using tavlo::test::DialogFixture;
+using tavlo::test::ShownDialogFixture;
 
-class KeyboardOnWindows : public DialogFixture {
+class KeyboardOnWindows : public ShownDialogFixture {
 protected:
-    void SetUp() override {
-        DialogFixture::SetUp();
-        dialog->Raise();
-        Settle();
-    }
-    void Settle() {
-        for (int i = 0; i < 8; ++i) {
-            wxYield();
-            wxMilliSleep(15);
-        }
-    }
     // The control that holds the focus, by its window name; the notebook's focus is on its tabs.
     std::string Focused() const {
         for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent()) {

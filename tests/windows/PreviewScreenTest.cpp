@@ -13,38 +13,18 @@
 
 #include "qr/NetworkText.h"
 #include "tests/support/Decoders.h"
-#include "tests/support/DialogFixture.h"
+#include "tests/support/ShownDialogFixture.h"
 
 namespace {
 
-using tavlo::test::DialogFixture;
+using tavlo::test::ShownDialogFixture;
 
-class PreviewOnScreen : public DialogFixture {
+class PreviewOnScreen : public ShownDialogFixture {
 protected:
-    void SetUp() override {
-        DialogFixture::SetUp();
-        dialog->Raise();
-        Settle();
-    }
-    void Settle() {
-        for (int i = 0; i < 10; ++i) {
-            wxYield();
-            dialog->Update();
-            wxMilliSleep(20);
-        }
-    }
     // The control's pixels as the screen shows them.
     wxImage Shown() {
         Settle();
-        wxStaticBitmap* control = dialog->preview;
-        const wxSize size = control->GetSize();
-        const wxPoint origin = control->GetScreenPosition();
-        wxBitmap grab(size.x, size.y, 24);
-        wxMemoryDC memory(grab);
-        wxScreenDC screen;
-        memory.Blit(0, 0, size.x, size.y, &screen, origin.x, origin.y);
-        memory.SelectObject(wxNullBitmap);
-        return grab.ConvertToImage();
+        return GrabScreen(dialog->preview->GetScreenRect());
     }
     static double BlackShare(const wxImage& image) {
         const unsigned char* p = image.GetData();

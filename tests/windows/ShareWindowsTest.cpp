@@ -20,26 +20,15 @@
 #include "qr/NetworkText.h"
 #include "qr/SymbolPicture.h"
 #include "tests/support/Decoders.h"
-#include "tests/support/DialogFixture.h"
+#include "tests/support/ShownDialogFixture.h"
 #include "tests/windows/DialogWindows.h"
 
 namespace {
 
-using tavlo::test::DialogFixture;
+using tavlo::test::ShownDialogFixture;
 
-class ShareOnWindows : public DialogFixture {
+class ShareOnWindows : public ShownDialogFixture {
 protected:
-    void SetUp() override {
-        DialogFixture::SetUp();
-        dialog->Raise();
-        Settle();
-    }
-    void Settle() {
-        for (int i = 0; i < 10; ++i) {
-            wxYield();
-            wxMilliSleep(20);
-        }
-    }
     void ClickOn(wxWindow* control) {
         wxUIActionSimulator mouse;
         const wxRect rect = control->GetScreenRect();
