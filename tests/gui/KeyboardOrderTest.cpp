@@ -7,6 +7,7 @@
 #include <wx/app.h>
 
 #include "tests/support/DialogFixture.h"
+#include "tests/support/TabWalks.h"
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
@@ -74,29 +75,12 @@ protected:
 
 #ifdef __WXGTK__
 TEST_F(KeyboardOrder, TabFollowsTheReadingOrderOfThePage) {
-    struct Row {
-        const char* name;
-        wxRadioButton* TavloDialog::*size;  // the size chosen first
-        GtkDirectionType direction;
-        std::vector<std::string> expected;  // from the SSID field on
-    };
-    const Row rows[] = {
-        {"forward", &TavloDialog::size200, GTK_DIR_TAB_FORWARD,
-         {"ID_CHOICE1", "ID_TEXTCTRL2", "ID_RADIOBUTTON1", "ID_CHECKBOX1", "ID_BUTTON3", "ID_BUTTON4",
-          "ID_BUTTON2", "ID_BUTTON1", "ID_NOTEBOOK1", "ID_TEXTCTRL1"}},
-        // Into the group of sizes at the one selected, wherever it stands.
-        {"forward, 1000 selected", &TavloDialog::size1000, GTK_DIR_TAB_FORWARD,
-         {"ID_CHOICE1", "ID_TEXTCTRL2", "ID_RADIOBUTTON4", "ID_CHECKBOX1"}},
-        {"backward", &TavloDialog::size800, GTK_DIR_TAB_BACKWARD,
-         {"ID_NOTEBOOK1", "ID_BUTTON1", "ID_BUTTON2", "ID_BUTTON4", "ID_BUTTON3", "ID_CHECKBOX1",
-          "ID_RADIOBUTTON3", "ID_TEXTCTRL2", "ID_CHOICE1", "ID_TEXTCTRL1"}},
-    };
-    for (const Row& row : rows) {
+    for (const tavlo::test::TabWalk& row : tavlo::test::TabWalks()) {
         SCOPED_TRACE(row.name);
         ChooseSize(dialog.get()->*row.size);
         dialog->ssidField->SetFocus();
         ASSERT_EQ(Focused(), "ID_TEXTCTRL1");
-        EXPECT_EQ(Walk(row.direction, row.expected.size()), row.expected);
+        EXPECT_EQ(Walk(row.backward ? GTK_DIR_TAB_BACKWARD : GTK_DIR_TAB_FORWARD, row.expected.size()), row.expected);
     }
 }
 #endif

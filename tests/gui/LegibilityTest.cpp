@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/DialogFixture.h"
+#include "tests/support/NaturalSize.h"
 
 #ifdef __WXMSW__
 #include <windows.h>
@@ -13,19 +14,10 @@
 namespace {
 
 using tavlo::test::DialogFixture;
+using tavlo::test::NaturalSize;
 
 class Legibility : public DialogFixture {};
 
-// What the theme asks for the widget as GTK draws it, styling included.
-wxSize NaturalSize(wxWindow* control) {
-#ifdef __WXGTK3__
-    GtkRequisition minimum, natural;
-    gtk_widget_get_preferred_size(control->GetHandle(), &minimum, &natural);
-    return wxSize(natural.width, natural.height);
-#else
-    return control->GetBestSize();
-#endif
-}
 
 TEST_F(Legibility, FixedSizeControlsNeedNoMoreRoomThanTheyHave) {
     for (int item = 0; item < int(dialog->networkTypeChoice->GetCount()); ++item) {

@@ -13,6 +13,7 @@
 #include "qr/NetworkText.h"
 #include "tests/support/Decoders.h"
 #include "tests/support/DialogFixture.h"
+#include "tests/support/NaturalSize.h"
 
 #ifdef __WXGTK3__
 #include <gtk/gtk.h>
@@ -21,6 +22,7 @@
 namespace {
 
 using tavlo::test::DialogFixture;
+using tavlo::test::NaturalSize;
 
 class ScaledLayout : public DialogFixture {
 protected:
@@ -49,16 +51,6 @@ protected:
     double scale = 1.0;
 };
 
-// What the control's text needs, styling included.
-wxSize NaturalSize(wxWindow* control) {
-#ifdef __WXGTK3__
-    GtkRequisition minimum, natural;
-    gtk_widget_get_preferred_size(control->GetHandle(), &minimum, &natural);
-    return wxSize(natural.width, natural.height);
-#else
-    return control->GetBestSize();
-#endif
-}
 
 bool ShowsText(wxWindow* control) {
     return wxDynamicCast(control, wxStaticText) || wxDynamicCast(control, wxRadioButton) ||

@@ -9,6 +9,7 @@
 #include <wx/utils.h>
 
 #include "tests/support/ShownDialogFixture.h"
+#include "tests/support/TabWalks.h"
 
 namespace {
 
@@ -44,24 +45,7 @@ TEST_F(KeyboardOnWindows, FocusStartsInTheSsidField) {
 }
 
 TEST_F(KeyboardOnWindows, TabFollowsTheReadingOrderOfThePage) {
-    struct Row {
-        const char* name;
-        wxRadioButton* TavloDialog::*size;  // the size chosen first
-        bool backward;
-        std::vector<std::string> expected;  // from the SSID field on
-    };
-    const Row rows[] = {
-        {"forward", &TavloDialog::size200, false,
-         {"ID_CHOICE1", "ID_TEXTCTRL2", "ID_RADIOBUTTON1", "ID_CHECKBOX1", "ID_BUTTON3", "ID_BUTTON4",
-          "ID_BUTTON2", "ID_BUTTON1", "ID_NOTEBOOK1", "ID_TEXTCTRL1"}},
-        // Into the group of sizes at the one selected, wherever it stands.
-        {"forward, 1000 selected", &TavloDialog::size1000, false,
-         {"ID_CHOICE1", "ID_TEXTCTRL2", "ID_RADIOBUTTON4", "ID_CHECKBOX1"}},
-        {"backward", &TavloDialog::size800, true,
-         {"ID_NOTEBOOK1", "ID_BUTTON1", "ID_BUTTON2", "ID_BUTTON4", "ID_BUTTON3", "ID_CHECKBOX1",
-          "ID_RADIOBUTTON3", "ID_TEXTCTRL2", "ID_CHOICE1", "ID_TEXTCTRL1"}},
-    };
-    for (const Row& row : rows) {
+    for (const tavlo::test::TabWalk& row : tavlo::test::TabWalks()) {
         SCOPED_TRACE(row.name);
         ChooseSize(dialog.get()->*row.size);
         dialog->ssidField->SetFocus();
