@@ -50,19 +50,22 @@ int Scaled(int length, int dpi) { return wxMulDivInt32(length, dpi, 96); }
 void FollowMonitorDpi(TavloDialog& dialog) {
     // Taken once the dialog is built, at the scale it was built at: every length there was
     // rounded from a whole 96-dpi one, so dividing gives that one back exactly.
+    const double scale = LayoutScale(dialog);
     auto placements = std::make_shared<std::vector<Placement>>();
-    Collect(dialog, LayoutScale(dialog), *placements);
+    Collect(dialog, scale, *placements);
     const wxSize clientAt96(TavloDialog::kClientWidth, TavloDialog::kClientHeight);
-    const wxSize previewAt96 = wxSize(std::lround(dialog.previewWidth / LayoutScale(dialog)),
-                                      std::lround(dialog.previewHeight / LayoutScale(dialog)));
+    const wxSize previewAt96(std::lround(dialog.previewWidth / scale), std::lround(dialog.previewHeight / scale));
 
     dialog.Bind(wxEVT_DPI_CHANGED, [&dialog, placements, clientAt96, previewAt96](wxDPIChangedEvent& event) {
         const int dpi = event.GetNewDPI().y;
         for (const Placement& placed : *placements) {
             wxSize size(Scaled(placed.size.x, dpi), Scaled(placed.size.y, dpi));
-            // Text does not grow in step with the DPI: hinting rounds each size its own way.
-            if (!placed.fixedSize) size.IncTo(placed.window->GetBestSize());
-            if (placed.fixedSize) placed.window->SetMinSize(size);
+            if (placed.fixedSize) {
+                placed.window->SetMinSize(size);
+            } else {
+                // Text does not grow in step with the DPI: hinting rounds each size its own way.
+                size.IncTo(placed.window->GetBestSize());
+            }
             placed.window->SetSize(Scaled(placed.position.x, dpi), Scaled(placed.position.y, dpi), size.x, size.y);
         }
         dialog.SetClientSize(Scaled(clientAt96.x, dpi), Scaled(clientAt96.y, dpi));
