@@ -53,7 +53,7 @@ DIST_DIR ?= dist
 RELEASE_DIR ?= build-release
 
 .PHONY: all deps configure build run test test-sanitize fuzz bench clean install package \
-        deps-windows configure-windows windows test-windows release
+        deps-windows configure-windows windows test-windows release pot
 
 all: build
 
@@ -126,3 +126,9 @@ release:
 	cp $(RELEASE_DIR)/tavlo_$(VERSION)_amd64.deb $(RELEASE_DIR)-arm64/tavlo_$(VERSION)_arm64.deb \
 	  $(WINDOWS_DIR)/Tavlo-$(VERSION)-setup.exe $(WINDOWS_DIR)/Tavlo-$(VERSION)-windows-x64.zip $(DIST_DIR)/
 	cd $(DIST_DIR) && sha256sum -- * > SHA256SUMS && cat SHA256SUMS
+
+# make pot: the catalogues' template from the texts the program shows (every Tr(L"...") call);
+# msgmerge then brings po/en.po and po/zh_TW.po up to it, and the new texts are translated there.
+pot:
+	po/extract-texts.sh po/tavlo.pot
+	for po in po/*.po; do msgmerge --quiet --update --backup=none --no-wrap "$$po" po/tavlo.pot; done

@@ -6,6 +6,7 @@
 #ifndef __WXMSW__
 #include "app/LockLocation.h"
 #endif
+#include "app/UserLanguage.h"
 #include "dialog/DialogText.h"
 #include "dialog/TavloDialog.h"
 
@@ -25,6 +26,7 @@ bool TavloApp::OnInit() {
 #endif
     if (checker.IsAnotherRunning()) return false;
 
+    tavlo::UseSystemLanguage();
     wxInitAllImageHandlers();
     {
         TavloDialog dialog(nullptr, -1);

@@ -10,7 +10,7 @@ file(GLOB TAVLO_TEST_SUPPORT CONFIGURE_DEPENDS support/*.cpp)
 list(REMOVE_ITEM TAVLO_TEST_SUPPORT ${CMAKE_CURRENT_SOURCE_DIR}/support/GuiTestMain.cpp)
 add_library(tavlo_test_support STATIC ${TAVLO_TEST_SUPPORT})
 target_include_directories(tavlo_test_support PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(tavlo_test_support PUBLIC tavlo_qr PkgConfig::ZXING GTest::gtest)
+target_link_libraries(tavlo_test_support PUBLIC tavlo_qr tavlo_language PkgConfig::ZXING GTest::gtest)
 # zbarimg is the host's, reached through the host's shell (see scripts/arm64/build-sysroot.sh).
 target_compile_definitions(tavlo_test_support PUBLIC
   TAVLO_ZBARIMG="zbarimg" TAVLO_BINARY="$<TARGET_FILE:tavlo>")

@@ -46,7 +46,9 @@ protected:
         return placed;
     }
 
-    std::vector<wxWindow*> Parents() const { return {dialog.get(), dialog->generatePage, dialog->aboutPage}; }
+    std::vector<wxWindow*> Parents() const {
+        return {dialog.get(), dialog->generatePage, dialog->aboutPage, dialog->networksPage};
+    }
 
     double scale = 1.0;
 };
@@ -121,7 +123,7 @@ TEST_F(ScaledLayout, PagesShowTheirWholeContent) {
     for (wxWindow* parent : Parents()) {
         const wxRect room(wxPoint(0, 0), parent->GetClientSize());
         for (wxWindow* control : PlacedOn(parent)) {
-            if (control == dialog->generatePage || control == dialog->aboutPage) continue;
+            if (control == dialog->generatePage || control == dialog->aboutPage || control == dialog->networksPage) continue;
             EXPECT_TRUE(room.Contains(control->GetRect()))
                 << control->GetName() << " reaches " << control->GetRect().GetRight() << ","
                 << control->GetRect().GetBottom() << " on " << parent->GetName() << " of " << room.width << "x"

@@ -51,11 +51,13 @@ bool WaitFor(Condition condition, std::chrono::milliseconds limit = 15s) {
 
 class Program {
 public:
-    Program(const fs::path& runtime, const fs::path& home, std::vector<std::string> args = {}) {
+    Program(const fs::path& runtime, const fs::path& home, std::vector<std::string> args = {},
+            const char* locale = nullptr) {
         pid_ = fork();
         if (pid_ == 0) {
             setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
             setenv("HOME", home.c_str(), 1);
+            if (locale) setenv("LANG", locale, 1);
             std::vector<char*> argv{const_cast<char*>(TAVLO_BINARY)};
             for (std::string& a : args) argv.push_back(a.data());
             argv.push_back(nullptr);
@@ -99,8 +101,8 @@ protected:
     fs::path lock() const { return runtime() / kTitle; }
 
     // Started and showing its dialog.
-    std::unique_ptr<Program> StartShown(std::vector<std::string> args = {}) {
-        auto program = std::make_unique<Program>(runtime(), home(), std::move(args));
+    std::unique_ptr<Program> StartShown(std::vector<std::string> args = {}, const char* locale = nullptr) {
+        auto program = std::make_unique<Program>(runtime(), home(), std::move(args), locale);
         EXPECT_TRUE(WaitFor([&] { return ProgramWindows().size() == 1; })) << "no window";
         return program;
     }
@@ -130,6 +132,21 @@ TEST_F(SingleInstance, SecondStartEndsAtOnceWithoutAWindow) {
     auto third = StartShown({"--unknown-option", "some", "words"});  // a new start runs; arguments ignored
     CloseWindow();
     EXPECT_EQ(third->Status(), 255);
+}
+
+TEST_F(SingleInstance, ASecondStartInAnotherLanguageFindsTheFirst) {
+    // The title names the lock and is the same in every language.
+    const struct { const char* first; const char* second; } cases[] = {
+        {"en_US.UTF-8", "zh_CN.UTF-8"}, {"zh_TW.UTF-8", "en_US.UTF-8"}, {"C.UTF-8", "zh_TW.UTF-8"},
+    };
+    for (const auto& c : cases) {
+        auto first = StartShown({}, c.first);
+        Program second(runtime(), home(), {}, c.second);
+        EXPECT_EQ(second.Status(5s), 255) << c.first << " then " << c.second;
+        EXPECT_EQ(ProgramWindows().size(), 1u) << c.first << " then " << c.second;
+        CloseWindow();
+        EXPECT_EQ(first->Status(), 255) << c.first;
+    }
 }
 
 TEST_F(SingleInstance, ExitButtonEndsWithStatus255) {

@@ -6,6 +6,8 @@
 #include <wx/image.h>
 #include <wx/init.h>
 
+#include "app/UserLanguage.h"
+
 namespace {
 
 // A failed toolkit assertion would open a modal box and hang the run: make it a test failure.
@@ -29,6 +31,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     wxTheApp->CallOnInit();
+    // The texts in the run's language, chosen as the program chooses them.
+    tavlo::UseSystemLanguage();
     wxInitAllImageHandlers();
     int result;
     {

@@ -3,17 +3,21 @@
 find_package(GTest REQUIRED)
 set(TAVLO_WIN_TESTS ${CMAKE_CURRENT_SOURCE_DIR}/windows)
 
-# Every test program carries the executable's resources: the icon is loaded from "aaaa" by name.
+# Every test program carries the executable's resources: the icon is loaded from "aaaa" by name,
+# the catalogues by language.
 function(tavlo_windows_test_program target)
   target_sources(${target} PRIVATE ${TAVLO_WINDOWS_RC})
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}
-    $<$<COMPILE_LANGUAGE:RC>:${PROJECT_SOURCE_DIR}/resources>)
+    $<$<COMPILE_LANGUAGE:RC>:${PROJECT_SOURCE_DIR}/resources> $<$<COMPILE_LANGUAGE:RC>:${CMAKE_BINARY_DIR}>)
+  # windres reads the .mo files: the resource is compiled again whenever one changes.
+  set_source_files_properties(${TAVLO_WINDOWS_RC} TARGET_DIRECTORY ${target}
+    PROPERTIES OBJECT_DEPENDS "${TAVLO_CATALOGUES}")
 endfunction()
 
 # The same helpers as on Linux, but the decoders are the host's programs (see WineDecoders.cpp).
 add_library(tavlo_test_support STATIC support/PictureChecks.cpp support/WifiFields.cpp windows/WineDecoders.cpp)
 target_include_directories(tavlo_test_support PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(tavlo_test_support PUBLIC tavlo_qr GTest::gtest)
+target_link_libraries(tavlo_test_support PUBLIC tavlo_qr tavlo_language GTest::gtest)
 target_compile_definitions(tavlo_test_support PUBLIC TAVLO_HOST_DECODE="${TAVLO_WIN_TESTS}/host-decode.sh")
 
 file(GLOB TAVLO_UNIT_TESTS CONFIGURE_DEPENDS unit/*.cpp)

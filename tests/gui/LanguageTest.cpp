@@ -1,0 +1,139 @@
+// The dialog in the language its run was started in (LANG: C.UTF-8, en_US.UTF-8 or zh_TW.UTF-8, see
+// tests/CMakeLists.txt and tests/windows/): every text the user meets in that language, the title,
+// the code and the files the same in all.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <wx/dataview.h>
+#include <wx/filedlg.h>
+#include <wx/statbox.h>
+
+#include "qr/ModuleMatrix.h"
+#include "qr/NetworkText.h"
+#include "qr/PrintCard.h"
+#include "tests/support/Decoders.h"
+#include "tests/support/DialogFixture.h"
+
+namespace {
+
+using tavlo::test::DialogFixture;
+
+// Which column of the tables below this run shows.
+int LanguageOfRun() {
+#ifdef __WXMSW__
+    // Wine's UI language follows LC_MESSAGES (tests/windows/wine-env.sh sets it per run).
+    const char* names[] = {"LC_MESSAGES", "LANG"};
+#else
+    const char* names[] = {"LANG"};
+#endif
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        if (std::strncmp(value, "en_US", 5) == 0) return 1;
+        if (std::strncmp(value, "zh_TW", 5) == 0) return 2;
+        return 0;
+    }
+    return 0;
+}
+
+struct Shown {
+    const char* what;
+    wxString (*text)(TavloDialog&);
+    const wchar_t* inLanguage[3];  // the code's own texts, English, Traditional Chinese
+};
+
+const Shown kShown[] = {
+    {"Exit", [](TavloDialog& d) { return d.exitButton->GetLabel(); }, {L"退出", L"Exit", L"結束"}},
+    {"Save", [](TavloDialog& d) { return d.saveButton->GetLabel(); }, {L"保存", L"Save", L"儲存"}},
+    {"Copy", [](TavloDialog& d) { return d.copyButton->GetLabel(); }, {L"复制", L"Copy", L"複製"}},
+    {"Print", [](TavloDialog& d) { return d.printButton->GetLabel(); }, {L"打印…", L"Print…", L"列印…"}},
+    {"hidden box", [](TavloDialog& d) { return d.hiddenBox->GetLabel(); }, {L"隐藏网络", L"Hidden", L"隱藏網路"}},
+    {"size box", [](TavloDialog& d) { return d.sizeBox->GetLabel(); },
+     {L"图片保存尺寸(像素)", L"Picture size (pixels)", L"圖片儲存尺寸(像素)"}},
+    {"network box", [](TavloDialog& d) { return d.networkBox->GetLabel(); },
+     {L"WIFI参数设置(字母与数字)", L"WiFi network settings", L"WIFI參數設定(字母與數字)"}},
+    {"SSID label", [](TavloDialog& d) { return d.ssidLabel->GetLabel(); }, {L"SSID:", L"SSID:", L"SSID:"}},
+    {"password label", [](TavloDialog& d) { return d.passwordLabel->GetLabel(); }, {L"密码:", L"Key:", L"密碼:"}},
+    {"type label", [](TavloDialog& d) { return d.networkTypeLabel->GetLabel(); }, {L"网络类型:", L"Type:", L"網路類型:"}},
+    {"open type", [](TavloDialog& d) { return d.networkTypeChoice->GetString(2); },
+     {L"No encryption", L"No encryption", L"不加密"}},
+    {"first tab", [](TavloDialog& d) { return d.notebook->GetPageText(0); }, {L"生成", L"Generate", L"產生"}},
+    {"second tab", [](TavloDialog& d) { return d.notebook->GetPageText(1); }, {L"关于", L"About", L"關於"}},
+    {"third tab", [](TavloDialog& d) { return d.notebook->GetPageText(2); }, {L"本机网络", L"Saved networks", L"本機網路"}},
+    {"author", [](TavloDialog& d) { return d.authorText->GetLabel(); },
+     {L"作者：Tavlo 项目  许可：MIT", L"Author: Tavlo project  Licence: MIT", L"作者：Tavlo 專案  授權：MIT"}},
+    {"description", [](TavloDialog& d) { return d.descriptionLine4->GetLabel(); }, {L"网络。", L"wireless network.", L"網路。"}},
+    {"refresh", [](TavloDialog& d) { return d.refreshButton->GetLabel(); }, {L"刷新", L"Refresh", L"重新整理"}},
+    {"use network", [](TavloDialog& d) { return d.useNetworkButton->GetLabel(); }, {L"使用此网络", L"Use network", L"使用此網路"}},
+    {"name column", [](TavloDialog& d) { return d.networkList->GetColumn(0)->GetTitle(); },
+     {L"网络名称", L"Network name", L"網路名稱"}},
+    {"file dialog", [](TavloDialog& d) { return d.FileDialog()->GetMessage(); }, {L"保存", L"Save", L"儲存"}},
+    // The same in every language: the title names the single-instance lock.
+    {"title", [](TavloDialog& d) { return d.GetTitle(); }, {L"Tavlo v1.0.1", L"Tavlo v1.0.1", L"Tavlo v1.0.1"}},
+    {"about title", [](TavloDialog& d) { return d.titleText->GetLabel(); }, {L"Tavlo v1.0.1", L"Tavlo v1.0.1", L"Tavlo v1.0.1"}},
+};
+
+bool HasHanCharacters(const wxString& text) {
+    for (const wxUniChar c : text) {
+        const auto code = c.GetValue();
+        if ((code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF)) return true;
+    }
+    return false;
+}
+
+void CollectTexts(wxWindow* window, std::vector<std::pair<wxString, wxString>>& texts) {
+    if (!window->GetLabel().empty()) texts.emplace_back(window->GetName(), window->GetLabel());
+    if (auto* choice = wxDynamicCast(window, wxChoice)) {
+        for (unsigned i = 0; i < choice->GetCount(); ++i) texts.emplace_back(window->GetName(), choice->GetString(i));
+    }
+    for (wxWindow* child : window->GetChildren()) CollectTexts(child, texts);
+}
+
+class Language : public DialogFixture {};
+
+TEST_F(Language, EveryTextIsInTheLanguageOfTheRun) {
+    const int language = LanguageOfRun();
+    std::printf("language column %d\n", language);
+    for (const Shown& shown : kShown)
+        EXPECT_EQ(shown.text(*dialog), wxString(shown.inLanguage[language])) << shown.what;
+}
+
+TEST_F(Language, AnEnglishUserSeesNoChinese) {
+    if (LanguageOfRun() != 1) GTEST_SKIP() << "an English run's check";
+    dialog->notebook->SetSelection(1);  // the About page's versions come with its first showing
+    std::vector<std::pair<wxString, wxString>> texts;
+    CollectTexts(dialog.get(), texts);
+    for (size_t page = 0; page < dialog->notebook->GetPageCount(); ++page)
+        texts.emplace_back("tab", dialog->notebook->GetPageText(page));
+    for (unsigned column = 0; column < dialog->networkList->GetColumnCount(); ++column)
+        texts.emplace_back("column", dialog->networkList->GetColumn(column)->GetTitle());
+    texts.emplace_back("filter", dialog->FileDialog()->GetWildcard());
+    for (const auto& [name, text] : texts) EXPECT_FALSE(HasHanCharacters(text)) << name << ": " << text;
+    EXPECT_GT(texts.size(), 30u);
+}
+
+TEST_F(Language, TheCodeAndTheFilesAreTheSameInEveryLanguage) {
+    EXPECT_EQ(dialog->CurrentNetworkText(), wxString("WIFI:S:youSSID;T:WPA;P:myNetSecret;;"));
+    const wxString filters = dialog->FileDialog()->GetWildcard();
+    wxArrayString parts = wxSplit(filters, '|');
+    ASSERT_EQ(parts.size(), 6u) << filters;
+    EXPECT_EQ(parts[1], "*.png");
+    EXPECT_EQ(parts[3], "*.jpg");
+    EXPECT_EQ(parts[5], "*.bmp");
+    const std::string expected = tavlo::EncoderBytes(tavlo::ComposeNetworkText("youSSID", "myNetSecret", 1));
+    const wxImage picture = PreviewImage();
+    EXPECT_EQ(tavlo::test::ZxingBytes(tavlo::test::WithWhiteSurround(picture, 40)), expected);
+}
+
+TEST_F(Language, ThePrintedCardsLinesAreInTheLanguageOfTheRun) {
+    const std::optional<tavlo::ModuleMatrix> symbol = tavlo::EncodeSymbol("WIFI:S:家;T:WPA;P:12345678;;");
+    ASSERT_TRUE(symbol);
+    const tavlo::CardPrintout card(*symbol, L"家", "12345678");
+    const wchar_t* ssidLines[] = {L"网络名称：家", L"Network name: 家", L"網路名稱：家"};
+    const wchar_t* passwordLines[] = {L"密码：12345678", L"Password: 12345678", L"密碼：12345678"};
+    EXPECT_EQ(card.SsidLine(), wxString(ssidLines[LanguageOfRun()]));
+    EXPECT_EQ(card.PasswordLine(), wxString(passwordLines[LanguageOfRun()]));
+}
+
+}  // namespace
