@@ -1,0 +1,34 @@
+#!/bin/bash
+# Fails when a text the program can show has no translation in a catalogue (a text added to the code
+# and not to po/*.po, or left empty there), when a catalogue has a fuzzy entry, or when msgfmt --check
+# refuses one (a %s or %zu that does not match its text, a broken header).
+set -uo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+"$root/po/extract-texts.sh" "$work/texts.pot" || exit 1
+status=0
+for po in "$root"/po/*.po; do
+  lang=$(basename "$po" .po)
+  if ! msgfmt --check -o /dev/null "$po"; then
+    echo "FAIL $lang: msgfmt --check refuses the catalogue"; status=1
+  fi
+  # msgcmp counts an untranslated or fuzzy entry as missing.
+  if ! msgcmp "$po" "$work/texts.pot" 2>"$work/missing"; then
+    echo "FAIL $lang: texts of the program with no translation:"; cat "$work/missing"; status=1
+  fi
+  fuzzy=$(msgattrib --only-fuzzy --no-obsolete "$po" | grep -c '^msgid ' || true)
+  if [ "$fuzzy" -ne 0 ]; then
+    echo "FAIL $lang: $((fuzzy - 1)) fuzzy entries"; msgattrib --only-fuzzy --no-obsolete "$po"; status=1
+  fi
+  empty=$(msgattrib --untranslated --no-obsolete "$po" | grep -c '^msgid ' || true)
+  if [ "$empty" -ne 0 ]; then
+    echo "FAIL $lang: untranslated entries"; msgattrib --untranslated --no-obsolete "$po"; status=1
+  fi
+  [ $status -eq 0 ] && echo "ok $lang: $(msgfmt --statistics -o /dev/null "$po" 2>&1)"
+done
+# The template in the tree follows the code (make pot).
+if ! diff -q <(grep -v '^#:' "$work/texts.pot") <(grep -v '^#:' "$root/po/tavlo.pot") >/dev/null; then
+  echo "FAIL po/tavlo.pot is not the template of today's texts: run make pot"; status=1
+fi
+exit $status
