@@ -33,9 +33,13 @@ packages=(
   # into ~/.cache/tavlo (never installed: the package would start and enable its service), so only
   # the libraries it needs beyond libnm's are packages here; polkit is python3-dbusmock's template
   libnm-dev libndp0 python3-dbusmock
-  # without a CJK font the Chinese labels render as empty boxes
+  # without a CJK font the Chinese labels render as empty boxes (Simplified and Traditional alike)
   fonts-wqy-microhei
+  # the catalogues: xgettext, msgfmt and msgcmp; the sessions the tests start in each language
+  gettext locales
 )
+# The sessions the tests run the program in: English, Traditional and Simplified Chinese.
+locales=(en_US.UTF-8 zh_TW.UTF-8 zh_CN.UTF-8)
 packages+=("$@")
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
@@ -49,14 +53,26 @@ for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
   [ "$status" = installed ] || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# locale -a writes "en_US.utf8" for "en_US.UTF-8".
+missing_locales=()
+for l in "${locales[@]}"; do
+  locale -a 2>/dev/null | grep -qx "${l%%.*}.utf8" || missing_locales+=("$l")
+done
+[ ${#missing[@]} -eq 0 ] && [ ${#missing_locales[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
 if [ "$(id -u)" -ne 0 ]; then
-  command -v sudo >/dev/null 2>&1 || { echo "Not root and no sudo: install ${missing[*]} by hand." >&2; exit 1; }
+  command -v sudo >/dev/null 2>&1 || { echo "Not root and no sudo: install ${missing[*]} ${missing_locales[*]} by hand." >&2; exit 1; }
   sudo=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -ne 0 ]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# Compiled into the system's locale archive, as locale-gen does, without touching /etc/locale.gen.
+for l in "${missing_locales[@]}"; do
+  echo "Generating the locale $l"
+  "${sudo[@]}" localedef -i "${l%%.*}" -c -f UTF-8 -A /usr/share/locale/locale.alias "$l"
+done
