@@ -48,11 +48,38 @@ TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert",
 WAIT = float(os.environ.get("TAVLO_E2E_WAIT", "15"))  # seconds before a wait gives up
 
 BINARY = os.environ.get("TAVLO_BINARY", "")
+# The session's language the program starts in (tests/e2e/CMakeLists.txt runs some suites in each):
+# C.UTF-8 shows the code's own Simplified Chinese texts.
+LOCALE = os.environ.get("TAVLO_E2E_LOCALE", "C.UTF-8")
+# What the tests read, in the code's own words, and as the English and Traditional Chinese user see it.
+TRANSLATIONS = {
+    "保存": ("Save", "儲存"),
+    "复制": ("Copy", "複製"),
+    "打印…": ("Print…", "列印…"),
+    "隐藏网络": ("Hidden", "隱藏網路"),
+    "SSID:": ("SSID:", "SSID:"),
+    "密码:": ("Key:", "密碼:"),
+    "网络类型:": ("Type:", "網路類型:"),
+    "输入有误": ("Invalid input", "輸入有誤"),
+    "SSID 不能为空": ("The SSID cannot be empty", "SSID 不能為空"),
+    "密码至少需要 8 个字符": ("The password needs at least 8 characters", "密碼至少需要 8 個字元"),
+    "没有二维码：SSID 或密码无效": ("No QR code: the SSID or the password is invalid", "沒有二維碼：SSID 或密碼無效"),
+    "WiFi 二维码：网络“{}”": ("WiFi QR code: network “{}”", "WiFi 二維碼：網路「{}」"),
+}
 ARTIFACTS = Path(os.environ.get("TAVLO_E2E_ARTIFACTS", tempfile.gettempdir() + "/tavlo-e2e"))
 
 
 class Timeout(AssertionError):
     pass
+
+
+def shown(text):
+    """text as the program shows it in LOCALE."""
+    if LOCALE.startswith("en_"):
+        return TRANSLATIONS[text][0]
+    if LOCALE.startswith("zh_TW"):
+        return TRANSLATIONS[text][1]
+    return text
 
 
 def wait_until(probe, what, timeout=WAIT, interval=0.05):
@@ -331,7 +358,7 @@ class Tavlo:
             "[Settings]\ngtk-cursor-blink = false\ngtk-enable-animations = false\n")
         # A system bus where nobody answers: the saved-networks page sees no wireless service
         # rather than the machine's own, unless a test hands it a bus of its own.
-        self.env = dict(xs.env, HOME=str(self.home), LANG="C.UTF-8", NO_AT_BRIDGE="1",
+        self.env = dict(xs.env, HOME=str(self.home), LANG=LOCALE, NO_AT_BRIDGE="1",
                         GSETTINGS_BACKEND="memory",
                         DBUS_SYSTEM_BUS_ADDRESS=f"unix:path={self.home}/no-system-bus")
         if runtime_dir:
@@ -589,7 +616,7 @@ class Tavlo:
         known = self.windows()
         self.click(SAVE_BUTTON[0] + 40, SAVE_BUTTON[1] + 14)
         dialog = self.new_window(known, "the file dialog to open")
-        assert self.xs.name_of(dialog) == "保存", f"file dialog titled {self.xs.name_of(dialog)!r}"
+        assert self.xs.name_of(dialog) == shown("保存"), f"file dialog titled {self.xs.name_of(dialog)!r}"
         self.settled(window=dialog)
         return dialog
 

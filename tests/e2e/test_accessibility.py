@@ -4,7 +4,7 @@ bridge on, under a D-Bus session of the test's own, its tree read as Orca reads 
 import os
 import subprocess
 
-from harness import PASSWORD_FIELD, SSID_FIELD, WAIT, E2ETest, main, network_text, wait_until
+from harness import PASSWORD_FIELD, SSID_FIELD, WAIT, E2ETest, main, network_text, shown, wait_until
 
 try:
     import gi
@@ -13,13 +13,14 @@ try:
 except (ImportError, ValueError) as error:  # the interpreter has no PyGObject
     raise SystemExit(f"AT-SPI needs PyGObject and gir1.2-atspi-2.0 (scripts/install-deps.sh): {error}")
 
-NO_CODE = "没有二维码：SSID 或密码无效"
-SSID_REASON = "SSID 不能为空"
-PASSWORD_REASON = "密码至少需要 8 个字符"
+NO_CODE = shown("没有二维码：SSID 或密码无效")
+SSID_REASON = shown("SSID 不能为空")
+PASSWORD_REASON = shown("密码至少需要 8 个字符")
+INVALID = shown("输入有误")
 
 
 def code_of(ssid):
-    return f"WiFi 二维码：网络“{ssid}”"
+    return shown("WiFi 二维码：网络“{}”").format(ssid)
 
 
 def fresh(node):
@@ -92,19 +93,19 @@ class ScreenReader(E2ETest):
         ssid, password = self.find(root, "text")
         choice, = self.find(root, "combo box")
         preview, = self.find(root, "icon", code_of("youSSID"))
-        markers = self.find(root, "label", "输入有误")
+        markers = self.find(root, "label", INVALID)
         self.assertEqual([m.get_description() for m in markers], [SSID_REASON, PASSWORD_REASON])
         ssid_marker, password_marker = markers
 
         # Each field and the choice named by its own label, and the label naming it back.
-        for control, label in ((ssid, "SSID:"), (password, "密码:"), (choice, "网络类型:")):
+        for control, label in ((ssid, shown("SSID:")), (password, shown("密码:")), (choice, shown("网络类型:"))):
             with self.subTest(label=label):
                 self.assertEqual(control.get_name(), label)
                 self.assertEqual(related(control, "labelled-by"), [label])
                 label_node, = self.find(root, "label", label)
                 self.assertEqual(related(label_node, "label-for"), [label])
         for field, marker in ((ssid, ssid_marker), (password, password_marker)):
-            self.assertEqual(related(field, "described-by"), ["输入有误"])
+            self.assertEqual(related(field, "described-by"), [INVALID])
             self.assertEqual(related(marker, "description-for"), [field.get_name()])
 
         def expect(ssid_invalid, password_invalid, preview_name, label):
@@ -146,10 +147,10 @@ class ScreenReader(E2ETest):
 
     def test_the_strip_under_the_page_is_named_and_follows_save(self):
         app, root = self.launch_read()
-        hidden, = self.find(root, "check box", "隐藏网络")
-        copy, = self.find(root, "push button", "复制")
-        printing, = self.find(root, "push button", "打印…")
-        save, = self.find(root, "push button", "保存")
+        hidden, = self.find(root, "check box", shown("隐藏网络"))
+        copy, = self.find(root, "push button", shown("复制"))
+        printing, = self.find(root, "push button", shown("打印…"))
+        save, = self.find(root, "push button", shown("保存"))
         self.assertNotIn("checked", states(hidden))
         for enabled, label in ((True, "the start"), (False, "emptying the SSID")):
             if not enabled:

@@ -44,7 +44,7 @@ class Sharing(E2ETest):
         app.click(PRINT_BUTTON[0] + 30, PRINT_BUTTON[1] + 14)
         dialog = app.new_window(known, "the print dialog to open", timeout=60)
         title = app.xs.name_of(dialog)
-        self.assertIn(title, ("Print", "打印"), f"print dialog titled {title!r}")
+        self.assertIn(title, ("Print", "打印", "列印"), f"print dialog titled {title!r}")
         app.settled("print-dialog", window=dialog)
         app.key("Escape")
         app.wait_dialog_gone(dialog, "the print dialog to close on Escape")

@@ -3,8 +3,6 @@
 // the code and the files the same in all.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <wx/dataview.h>
 #include <wx/filedlg.h>
 #include <wx/statbox.h>
@@ -14,28 +12,12 @@
 #include "qr/PrintCard.h"
 #include "tests/support/Decoders.h"
 #include "tests/support/DialogFixture.h"
+#include "tests/support/RunLanguage.h"
 
 namespace {
 
 using tavlo::test::DialogFixture;
-
-// Which column of the tables below this run shows.
-int LanguageOfRun() {
-#ifdef __WXMSW__
-    // Wine's UI language follows LC_MESSAGES (tests/windows/wine-env.sh sets it per run).
-    const char* names[] = {"LC_MESSAGES", "LANG"};
-#else
-    const char* names[] = {"LANG"};
-#endif
-    for (const char* name : names) {
-        const char* value = std::getenv(name);
-        if (!value || !*value) continue;
-        if (std::strncmp(value, "en_US", 5) == 0) return 1;
-        if (std::strncmp(value, "zh_TW", 5) == 0) return 2;
-        return 0;
-    }
-    return 0;
-}
+using tavlo::test::LanguageOfRun;
 
 struct Shown {
     const char* what;
@@ -100,7 +82,7 @@ TEST_F(Language, EveryTextIsInTheLanguageOfTheRun) {
 }
 
 TEST_F(Language, AnEnglishUserSeesNoChinese) {
-    if (LanguageOfRun() != 1) GTEST_SKIP() << "an English run's check";
+    if (LanguageOfRun() != tavlo::test::kEnglish) GTEST_SKIP() << "an English run's check";
     dialog->notebook->SetSelection(1);  // the About page's versions come with its first showing
     std::vector<std::pair<wxString, wxString>> texts;
     CollectTexts(dialog.get(), texts);
