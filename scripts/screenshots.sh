@@ -3,6 +3,8 @@
 #   docs/screenshots/generate.png      the Generate page as the program starts
 #   docs/screenshots/about.png         the About page
 #   docs/screenshots/generate-150.png  the Generate page at Large Text 150 % (GDK_DPI_SCALE=1.5)
+#   docs/screenshots/generate-en.png, about-en.png        the same pages in an English session
+#   docs/screenshots/generate-zh_TW.png, about-zh_TW.png  and in a Traditional Chinese one
 # The program runs on a private X server under openbox with a fresh home, so the pictures show
 # the defaults and nothing of the desktop this is run from.
 # Usage: scripts/screenshots.sh [path/to/tavlo]   (default: build/tavlo)
@@ -51,7 +53,9 @@ mkdir -p "$work/home/.config/gtk-3.0" "$work/run"
 chmod 700 "$work/run"
 printf '[Settings]\ngtk-cursor-blink = false\ngtk-enable-animations = false\n' \
   >"$work/home/.config/gtk-3.0/settings.ini"
-(cd "$work" && exec env HOME="$work/home" XDG_RUNTIME_DIR="$work/run" LANG=C.UTF-8 NO_AT_BRIDGE=1 \
+# TAVLO_SHOT_LANG: the session's language (C.UTF-8: the code's own Simplified Chinese texts).
+(cd "$work" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES HOME="$work/home" XDG_RUNTIME_DIR="$work/run" \
+  LANG="${TAVLO_SHOT_LANG:-C.UTF-8}" NO_AT_BRIDGE=1 \
   GSETTINGS_BACKEND=memory "$program" >"$work/tavlo.log" 2>&1) &
 pids+=($!)
 
@@ -78,7 +82,7 @@ shows_default_code() {
 wait_for "the Generate page with its code" shows_default_code
 cp "$work/b.ppm" "$work/generate.ppm"
 keep generate.png
-if [ -n "$suffix" ]; then
+if [ -n "${TAVLO_SHOT_GENERATE_ONLY:-}" ]; then
   echo "wrote $out/generate$suffix.png"
   exit 0
 fi
@@ -89,6 +93,10 @@ about_shown() { settled && ! cmp -s "$work/b.ppm" "$work/generate.ppm"; }
 wait_for "the About page" about_shown
 keep about.png
 
-echo "wrote $out/generate.png and $out/about.png"
+echo "wrote $out/generate$suffix.png and $out/about$suffix.png"
+[ -n "$suffix" ] && exit 0
 # The same dialog at Large Text, as GNOME's text scaling factor of 1.5 sets it.
-TAVLO_SHOT_SUFFIX=-150 GDK_DPI_SCALE=1.5 "$0" "$program"
+TAVLO_SHOT_SUFFIX=-150 TAVLO_SHOT_GENERATE_ONLY=1 GDK_DPI_SCALE=1.5 "$0" "$program"
+# And in English and Traditional Chinese sessions.
+TAVLO_SHOT_SUFFIX=-en TAVLO_SHOT_LANG=en_US.UTF-8 "$0" "$program"
+TAVLO_SHOT_SUFFIX=-zh_TW TAVLO_SHOT_LANG=zh_TW.UTF-8 "$0" "$program"
