@@ -13,6 +13,7 @@
 #include <wx/utils.h>
 
 #include "tests/support/DialogFixture.h"
+#include "tests/support/RunLanguage.h"
 
 namespace {
 
@@ -68,35 +69,49 @@ protected:
     }
 };
 
+// The texts of this run's language (tests/windows/WindowsTests.cmake runs the suite in each).
+const std::wstring kPasswordLabel = tavlo::test::InRunLanguage(L"密码:", L"Key:", L"密碼:");
+const std::wstring kTypeLabel = tavlo::test::InRunLanguage(L"网络类型:", L"Type:", L"網路類型:");
+const std::wstring kSsidReason = tavlo::test::InRunLanguage(L"SSID 不能为空", L"The SSID cannot be empty", L"SSID 不能為空");
+const std::wstring kPasswordReason = tavlo::test::InRunLanguage(
+    L"密码至少需要 8 个字符", L"The password needs at least 8 characters", L"密碼至少需要 8 個字元");
+const std::wstring kInvalid = tavlo::test::InRunLanguage(L"输入有误", L"Invalid input", L"輸入有誤");
+const std::wstring kNoCode = tavlo::test::InRunLanguage(
+    L"没有二维码：SSID 或密码无效", L"No QR code: the SSID or the password is invalid", L"沒有二維碼：SSID 或密碼無效");
+std::wstring CodeOf(const std::wstring& ssid) {
+    return tavlo::test::InRunLanguage(L"WiFi 二维码：网络“", L"WiFi QR code: network “", L"WiFi 二維碼：網路「") + ssid +
+           tavlo::test::InRunLanguage(L"”", L"”", L"」");
+}
+
 TEST_F(ScreenReaderOnWindows, EachControlNamedByItsLabelAndThePreviewByItsCode) {
     const Row rows[] = {
         {"SSID field", dialog->ssidField, L"SSID:", L""},
-        {"password field", dialog->passwordField, L"密码:", L""},
-        {"network type", dialog->networkTypeChoice, L"网络类型:", L""},
-        {"preview", dialog->preview, L"WiFi 二维码：网络“youSSID”", L""},
+        {"password field", dialog->passwordField, kPasswordLabel, L""},
+        {"network type", dialog->networkTypeChoice, kTypeLabel, L""},
+        {"preview", dialog->preview, CodeOf(L"youSSID"), L""},
     };
     for (const Row& row : rows) ExpectSpoken(row);
     dialog->ssidField->SetValue(L"Home Net");
-    ExpectSpoken({"preview after typing", dialog->preview, L"WiFi 二维码：网络“Home Net”", L""});
+    ExpectSpoken({"preview after typing", dialog->preview, CodeOf(L"Home Net"), L""});
 }
 
 TEST_F(ScreenReaderOnWindows, InvalidFieldsSayWhyAndTheMarkersAreNamed) {
     dialog->ssidField->SetValue(L"");
     dialog->passwordField->SetValue(L"short");
     const Row invalid[] = {
-        {"empty SSID", dialog->ssidField, L"SSID:", L"SSID 不能为空"},
-        {"short password", dialog->passwordField, L"密码:", L"密码至少需要 8 个字符"},
-        {"SSID marker", dialog->ssidMarker, L"输入有误", L"SSID 不能为空"},
-        {"password marker", dialog->passwordMarker, L"输入有误", L"密码至少需要 8 个字符"},
-        {"blank preview", dialog->preview, L"没有二维码：SSID 或密码无效", L""},
+        {"empty SSID", dialog->ssidField, L"SSID:", kSsidReason},
+        {"short password", dialog->passwordField, kPasswordLabel, kPasswordReason},
+        {"SSID marker", dialog->ssidMarker, kInvalid, kSsidReason},
+        {"password marker", dialog->passwordMarker, kInvalid, kPasswordReason},
+        {"blank preview", dialog->preview, kNoCode, L""},
     };
     for (const Row& row : invalid) ExpectSpoken(row);
     dialog->ssidField->SetValue(L"back");
     dialog->passwordField->SetValue(L"long enough");
     const Row valid[] = {
         {"SSID again", dialog->ssidField, L"SSID:", L""},
-        {"password again", dialog->passwordField, L"密码:", L""},
-        {"preview again", dialog->preview, L"WiFi 二维码：网络“back”", L""},
+        {"password again", dialog->passwordField, kPasswordLabel, L""},
+        {"preview again", dialog->preview, CodeOf(L"back"), L""},
     };
     for (const Row& row : valid) ExpectSpoken(row);
 }

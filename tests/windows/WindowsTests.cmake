@@ -30,8 +30,8 @@ set_tests_properties(unit PROPERTIES LABELS unit TIMEOUT 300)
 # The GUI suites that hold for every port, and the Windows ones. gui/SaveTest.cpp answers the file
 # dialog through the toolkit's hook, which skips the native dialog, and tests the GTK-only extension
 # and question code; on Windows SaveNativeDialogTest.cpp drives Wine's real dialog instead.
-set(TAVLO_PORTABLE_GUI_TESTS AppIconProviderTest DialogControlsTest InputStateTest LegibilityTest PreviewTest
-  SavedNetworksPageTest ScaledLayoutTest ShareControlsTest)
+set(TAVLO_PORTABLE_GUI_TESTS AppIconProviderTest DialogControlsTest InputStateTest LanguageTest LegibilityTest
+  PreviewTest SavedNetworksPageTest ScaledLayoutTest ShareControlsTest)
 list(TRANSFORM TAVLO_PORTABLE_GUI_TESTS PREPEND gui/)
 list(TRANSFORM TAVLO_PORTABLE_GUI_TESTS APPEND .cpp)
 file(GLOB TAVLO_WINDOWS_GUI_TESTS CONFIGURE_DEPENDS windows/*Test.cpp)
@@ -41,6 +41,16 @@ tavlo_windows_test_program(tavlo_gui_tests)
 target_link_libraries(tavlo_gui_tests PRIVATE tavlo_test_support tavlo_dialog GTest::gtest)
 add_test(NAME gui COMMAND tavlo_gui_tests)
 set_tests_properties(gui PROPERTIES LABELS gui TIMEOUT 900 RUN_SERIAL ON)
+# In an English and a Traditional Chinese UI language (Wine's follows LC_MESSAGES; the session's
+# code page stays): the texts, the layout with them and what Active Accessibility tells. The other
+# DPIs run in check-dpi.sh.
+foreach(locale IN ITEMS en_US.UTF-8 zh_TW.UTF-8)
+  string(REGEX REPLACE "\\..*" "" language ${locale})
+  add_test(NAME gui.${language} COMMAND tavlo_gui_tests
+    --gtest_filter=ScaledLayout.*:Legibility.*:Language.*:ScreenReaderOnWindows.*)
+  set_tests_properties(gui.${language} PROPERTIES LABELS gui TIMEOUT 600 RUN_SERIAL ON
+    ENVIRONMENT "LC_MESSAGES=${locale}")
+endforeach()
 
 # The built Tavlo.exe started as a user starts it (Windows path: Wine maps / to Z:).
 add_executable(tavlo_process_tests windows/ProcessTest.cpp)

@@ -9,13 +9,18 @@ key='HKCU\Control Panel\Desktop'
 failures=0
 set_dpi() { wine reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1; }
 trap 'set_dpi 96' EXIT
+# Each DPI in each UI language (Wine's follows LC_MESSAGES): the English and Traditional Chinese texts
+# in the same fixed places.
 for dpi in 120 144 192; do
   set_dpi "$dpi"
-  echo "== LogPixels $dpi"
-  if ! wine "$build/tavlo_gui_tests.exe" --gtest_filter='ScaledLayout.*:Legibility.*:PreviewOnScreen.*' \
-       </dev/null 2>&1 | tr -d '\r' | grep -v '^\[ *\(RUN\|OK\) *\]'; then
-    echo "FAIL: the suites at LogPixels $dpi"
-    failures=$((failures + 1))
-  fi
+  for ui in zh_CN.UTF-8 en_US.UTF-8 zh_TW.UTF-8; do
+    echo "== LogPixels $dpi, $ui"
+    if ! LC_MESSAGES=$ui wine "$build/tavlo_gui_tests.exe" \
+         --gtest_filter='ScaledLayout.*:Legibility.*:PreviewOnScreen.*:Language.*' \
+         </dev/null 2>&1 | tr -d '\r' | grep -v '^\[ *\(RUN\|OK\) *\]'; then
+      echo "FAIL: the suites at LogPixels $dpi in $ui"
+      failures=$((failures + 1))
+    fi
+  done
 done
 [ "$failures" -eq 0 ] && echo "all good" || { echo "$failures setting(s) failed"; exit 1; }

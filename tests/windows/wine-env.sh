@@ -14,12 +14,19 @@ export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 # the bold labels their Chinese glyphs (see below); but in it Wine 8 fails to create files with
 # Chinese names (CreateFileW: ERROR_FILE_NOT_FOUND), which the Save tests need, so the tests run in
 # C.UTF-8 and the screenshot in zh_CN. The locale is compiled into the work folder (LOCPATH).
+# Windows' UI language, which Tavlo's texts follow, Wine takes from LC_MESSAGES apart from the code
+# page: TAVLO_WINE_UI_LOCALE (zh_CN.UTF-8, the code's own texts, unless a test asks for en_US.UTF-8
+# or zh_TW.UTF-8) in a C.UTF-8 session keeps the code page the Save tests need.
 export LOCPATH=$wine_work/locale
 wine_locale=${TAVLO_WINE_LOCALE:-C.UTF-8}
-if [ "$wine_locale" != C.UTF-8 ] && [ ! -d "$LOCPATH/$wine_locale" ]; then
-  localedef -i "${wine_locale%%.*}" -f UTF-8 "$LOCPATH/$wine_locale" >/dev/null 2>&1 || true
-fi
-{ export LANG=$wine_locale LC_ALL=$wine_locale; } 2>/dev/null
+wine_ui_locale=${TAVLO_WINE_UI_LOCALE:-zh_CN.UTF-8}
+for l in "$wine_locale" "$wine_ui_locale" zh_CN.UTF-8 en_US.UTF-8 zh_TW.UTF-8; do
+  if [ "$l" != C.UTF-8 ] && [ ! -d "$LOCPATH/$l" ]; then
+    localedef -i "${l%%.*}" -f UTF-8 "$LOCPATH/$l" >/dev/null 2>&1 || true
+  fi
+done
+unset LC_ALL LANGUAGE
+{ export LANG=$wine_locale LC_CTYPE=$wine_locale LC_MESSAGES=$wine_ui_locale; } 2>/dev/null
 unset XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 wine_env_here=$(dirname "${BASH_SOURCE[0]}")
 
