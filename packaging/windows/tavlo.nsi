@@ -46,9 +46,11 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "MIT License"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
 
-; The first language is the default; the language dialog offers both.
+; The first language is the default; the language dialog offers all three and starts on the one of
+; the user's Windows interface, as Tavlo itself follows it.
 !insertmacro MUI_LANGUAGE "SimpChinese"
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "TradChinese"
 
 Function .onInit
   SetShellVarContext all
