@@ -15,6 +15,7 @@ namespace tavlo {
 namespace {
 
 constexpr const char kCompactName[] = "tavlo-compact";
+constexpr const char kListName[] = "tavlo-list";
 
 // Scoped by widget name so that no other window of the process changes.
 constexpr const char kCompactCss[] =
@@ -25,7 +26,10 @@ constexpr const char kCompactCss[] =
     "combobox#tavlo-compact cellview { font-size: 88%; }\n"
     // The theme's tabs take 38 of the notebook's 292 pixels, which leaves the page 253: the
     // preview (down to 257) and the size box (down to 260) would be cut at its bottom edge.
-    "notebook#tavlo-compact > header > tabs > tab { min-height: 0; padding-top: 3px; padding-bottom: 3px; }\n";
+    "notebook#tavlo-compact > header > tabs > tab { min-height: 0; padding-top: 3px; padding-bottom: 3px; }\n"
+    // The theme dims a list's column titles to about 2.8:1 on its light ground (4.2:1 on the dark
+    // one): in the theme's full text colour they read like every other label.
+    "#tavlo-list header button { color: @theme_fg_color; }\n";
 
 }  // namespace
 
@@ -44,6 +48,11 @@ void MakeCompact(wxWindow* control) {
     InstallCompactStyle();
     gtk_widget_set_name(control->GetHandle(), kCompactName);
 }
+
+void MakeColumnTitlesLegible(wxWindow* list) {
+    InstallCompactStyle();
+    gtk_widget_set_name(list->GetHandle(), kListName);
+}
 #elif defined(__WXMSW__)
 // As the GTK style above: "No encryption" is wider than the 100 pixels of the choice at the system's
 // font size (106 needed under Wine's Tahoma 8 pt, with the drop-down button); 88 % of it fits.
@@ -52,7 +61,10 @@ void MakeCompact(wxWindow* control) {
     if (wxDynamicCast(control, wxChoice)) control->SetFont(control->GetFont().Scaled(0.88f));
 }
 void InstallCompactStyle() {}
+// The system draws the column titles in its own text colour.
+void MakeColumnTitlesLegible(wxWindow*) {}
 #else
+void MakeColumnTitlesLegible(wxWindow*) {}
 void MakeCompact(wxWindow*) {}
 void InstallCompactStyle() {}
 #endif

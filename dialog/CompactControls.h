@@ -14,4 +14,7 @@ void MakeCompact(wxWindow* control);
 // it restyles nothing: added later, the style makes GTK look every existing widget over again.
 void InstallCompactStyle();
 
+// A list's column titles in the theme's full text colour rather than its dimmed one.
+void MakeColumnTitlesLegible(wxWindow* list);
+
 }  // namespace tavlo
