@@ -1,6 +1,9 @@
 #include "dialog/CompactControls.h"
 
 #include <wx/window.h>
+#ifdef __WXGTK3__
+#include <wx/dataview.h>
+#endif
 #ifdef __WXMSW__
 #include <wx/choice.h>
 #endif
@@ -49,9 +52,21 @@ void MakeCompact(wxWindow* control) {
     gtk_widget_set_name(control->GetHandle(), kCompactName);
 }
 
-void MakeColumnTitlesLegible(wxWindow* list) {
+void MakeColumnTitlesPlain(wxWindow* list) {
     InstallCompactStyle();
     gtk_widget_set_name(list->GetHandle(), kListName);
+    // Titles that sort nothing take no focus: Shift+Tab leaves the rows for the control before
+    // the list, as Tab leaves them for the one after it, instead of stopping on a title. The
+    // toolkit makes its titles clickable again when it shows them, so they are kept unclickable.
+    auto* view = wxDynamicCast(list, wxDataViewCtrl);
+    if (!view) return;
+    GtkTreeView* tree = GTK_TREE_VIEW(view->GtkGetTreeView());
+    for (int i = 0; GtkTreeViewColumn* column = gtk_tree_view_get_column(tree, i); ++i) {
+        gtk_tree_view_column_set_clickable(column, FALSE);
+        g_signal_connect(column, "notify::clickable", G_CALLBACK(+[](GtkTreeViewColumn* changed, GParamSpec*) {
+                             if (gtk_tree_view_column_get_clickable(changed)) gtk_tree_view_column_set_clickable(changed, FALSE);
+                         }), nullptr);
+    }
 }
 #elif defined(__WXMSW__)
 // As the GTK style above: "No encryption" is wider than the 100 pixels of the choice at the system's
@@ -62,9 +77,9 @@ void MakeCompact(wxWindow* control) {
 }
 void InstallCompactStyle() {}
 // The system draws the column titles in its own text colour.
-void MakeColumnTitlesLegible(wxWindow*) {}
+void MakeColumnTitlesPlain(wxWindow*) {}
 #else
-void MakeColumnTitlesLegible(wxWindow*) {}
+void MakeColumnTitlesPlain(wxWindow*) {}
 void MakeCompact(wxWindow*) {}
 void InstallCompactStyle() {}
 #endif
