@@ -147,6 +147,10 @@ public:
     void RefreshPreview();
     void ClearPreview();
 
+    // The saved networks' list as the system answered it, shown on the 本机网络 page: sorted,
+    // greyed where unusable, the previous choice (else the current network) selected.
+    void ShowNetworks(tavlo::NetworkList list);
+
     // Input handlers; each reads the controls, never its event.
     void OnExit(wxCommandEvent& event);
     void OnSsidText(wxCommandEvent& event);
@@ -171,7 +175,6 @@ private:
     void BuildNetworksPage();
     // The saved networks asked for again; the answer fills the list later.
     void RefreshNetworks();
-    void ShowNetworks(tavlo::NetworkList list);
     void ShowNetworkStatus(const wxString& text);
     // The network of the selected row, or none.
     const tavlo::SavedNetwork* ChosenNetwork() const;
