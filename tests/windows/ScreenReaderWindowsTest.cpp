@@ -69,15 +69,22 @@ protected:
     }
 };
 
-// The texts of this run's language (tests/windows/WindowsTests.cmake runs the suite in each).
-const std::wstring kPasswordLabel = tavlo::test::InRunLanguage(L"密码:", L"Key:", L"密碼:");
-const std::wstring kTypeLabel = tavlo::test::InRunLanguage(L"网络类型:", L"Type:", L"網路類型:");
-const std::wstring kSsidReason = tavlo::test::InRunLanguage(L"SSID 不能为空", L"The SSID cannot be empty", L"SSID 不能為空");
-const std::wstring kPasswordReason = tavlo::test::InRunLanguage(
-    L"密码至少需要 8 个字符", L"The password needs at least 8 characters", L"密碼至少需要 8 個字元");
-const std::wstring kInvalid = tavlo::test::InRunLanguage(L"输入有误", L"Invalid input", L"輸入有誤");
-const std::wstring kNoCode = tavlo::test::InRunLanguage(
-    L"没有二维码：SSID 或密码无效", L"No QR code: the SSID or the password is invalid", L"沒有二維碼：SSID 或密碼無效");
+// The texts of this run's language (tests/windows/WindowsTests.cmake runs the suite in each), read
+// when a case runs: the run's environment is not to be relied on during static initialisation.
+std::wstring PasswordLabel() { return tavlo::test::InRunLanguage(L"密码:", L"Key:", L"密碼:"); }
+std::wstring TypeLabel() { return tavlo::test::InRunLanguage(L"网络类型:", L"Type:", L"網路類型:"); }
+std::wstring SsidReason() {
+    return tavlo::test::InRunLanguage(L"SSID 不能为空", L"The SSID cannot be empty", L"SSID 不能為空");
+}
+std::wstring PasswordReason() {
+    return tavlo::test::InRunLanguage(L"密码至少需要 8 个字符", L"The password needs at least 8 characters",
+                                      L"密碼至少需要 8 個字元");
+}
+std::wstring Invalid() { return tavlo::test::InRunLanguage(L"输入有误", L"Invalid input", L"輸入有誤"); }
+std::wstring NoCode() {
+    return tavlo::test::InRunLanguage(L"没有二维码：SSID 或密码无效", L"No QR code: the SSID or the password is invalid",
+                                      L"沒有二維碼：SSID 或密碼無效");
+}
 std::wstring CodeOf(const std::wstring& ssid) {
     return tavlo::test::InRunLanguage(L"WiFi 二维码：网络“", L"WiFi QR code: network “", L"WiFi 二維碼：網路「") + ssid +
            tavlo::test::InRunLanguage(L"”", L"”", L"」");
@@ -86,8 +93,8 @@ std::wstring CodeOf(const std::wstring& ssid) {
 TEST_F(ScreenReaderOnWindows, EachControlNamedByItsLabelAndThePreviewByItsCode) {
     const Row rows[] = {
         {"SSID field", dialog->ssidField, L"SSID:", L""},
-        {"password field", dialog->passwordField, kPasswordLabel, L""},
-        {"network type", dialog->networkTypeChoice, kTypeLabel, L""},
+        {"password field", dialog->passwordField, PasswordLabel(), L""},
+        {"network type", dialog->networkTypeChoice, TypeLabel(), L""},
         {"preview", dialog->preview, CodeOf(L"youSSID"), L""},
     };
     for (const Row& row : rows) ExpectSpoken(row);
@@ -99,18 +106,18 @@ TEST_F(ScreenReaderOnWindows, InvalidFieldsSayWhyAndTheMarkersAreNamed) {
     dialog->ssidField->SetValue(L"");
     dialog->passwordField->SetValue(L"short");
     const Row invalid[] = {
-        {"empty SSID", dialog->ssidField, L"SSID:", kSsidReason},
-        {"short password", dialog->passwordField, kPasswordLabel, kPasswordReason},
-        {"SSID marker", dialog->ssidMarker, kInvalid, kSsidReason},
-        {"password marker", dialog->passwordMarker, kInvalid, kPasswordReason},
-        {"blank preview", dialog->preview, kNoCode, L""},
+        {"empty SSID", dialog->ssidField, L"SSID:", SsidReason()},
+        {"short password", dialog->passwordField, PasswordLabel(), PasswordReason()},
+        {"SSID marker", dialog->ssidMarker, Invalid(), SsidReason()},
+        {"password marker", dialog->passwordMarker, Invalid(), PasswordReason()},
+        {"blank preview", dialog->preview, NoCode(), L""},
     };
     for (const Row& row : invalid) ExpectSpoken(row);
     dialog->ssidField->SetValue(L"back");
     dialog->passwordField->SetValue(L"long enough");
     const Row valid[] = {
         {"SSID again", dialog->ssidField, L"SSID:", L""},
-        {"password again", dialog->passwordField, kPasswordLabel, L""},
+        {"password again", dialog->passwordField, PasswordLabel(), L""},
         {"preview again", dialog->preview, CodeOf(L"back"), L""},
     };
     for (const Row& row : valid) ExpectSpoken(row);

@@ -20,6 +20,7 @@ export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 export LOCPATH=$wine_work/locale
 wine_locale=${TAVLO_WINE_LOCALE:-C.UTF-8}
 wine_ui_locale=${TAVLO_WINE_UI_LOCALE:-zh_CN.UTF-8}
+mkdir -p "$LOCPATH"
 for l in "$wine_locale" "$wine_ui_locale" zh_CN.UTF-8 en_US.UTF-8 zh_TW.UTF-8; do
   if [ "$l" != C.UTF-8 ] && [ ! -d "$LOCPATH/$l" ]; then
     localedef -i "${l%%.*}" -f UTF-8 "$LOCPATH/$l" >/dev/null 2>&1 || true
