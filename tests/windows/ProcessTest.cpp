@@ -8,6 +8,7 @@
 #include <oleacc.h>
 
 #include "tests/support/Decoders.h"
+#include "tests/support/RunLanguage.h"
 #include "tests/windows/DialogWindows.h"
 
 #include <chrono>
@@ -53,17 +54,12 @@ bool WaitFor(Condition condition, std::chrono::milliseconds limit = 30s) {
 
 class Program {
 public:
-    // uiLocale: the child's LC_MESSAGES, which Wine makes its UI language; else this process's.
-    explicit Program(const wchar_t* uiLocale = nullptr) {
+    Program() {
         std::wstring line = L"\"" + Exe() + L"\"";
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
-        wchar_t own[64] = {};
-        const bool hadOwn = GetEnvironmentVariableW(L"LC_MESSAGES", own, 64) > 0;
-        if (uiLocale) SetEnvironmentVariableW(L"LC_MESSAGES", uiLocale);
         started_ = CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                                   &info_);
-        if (uiLocale) SetEnvironmentVariableW(L"LC_MESSAGES", hadOwn ? own : nullptr);
     }
     ~Program() {
         if (!started_) return;
@@ -138,26 +134,21 @@ TEST(Process, SecondStartEndsWithMinusOneAndShowsNoWindow) {
     EXPECT_EQ(third.Wait(), kMinusOne);
 }
 
-TEST(Process, ASecondStartInAnotherLanguageFindsTheFirst) {
-    // The title names the mutex and is the same in every language; each start shows its own.
-    const struct { const wchar_t* first; const wchar_t* exitText; const wchar_t* second; } cases[] = {
-        {L"en_US.UTF-8", L"Exit", L"zh_CN.UTF-8"},
-        {L"zh_TW.UTF-8", L"\u7d50\u675f", L"en_US.UTF-8"},  // 結束
-        {L"zh_CN.UTF-8", L"\u9000\u51fa", L"zh_TW.UTF-8"},  // 退出
-    };
-    for (const auto& c : cases) {
-        ASSERT_TRUE(ProgramWindows().empty()) << "a copy is already running";
-        Program first(c.first);
-        HWND window = StartAndWaitForWindow(first);
-        ASSERT_NE(window, nullptr);
-        EXPECT_NE(ChildWithText(window, c.exitText), nullptr) << "no Exit button in the language of the first start";
-        Program second(c.second);
-        ASSERT_TRUE(second.Started());
-        EXPECT_EQ(second.Wait(), kMinusOne);
-        EXPECT_EQ(ProgramWindows().size(), 1u) << "the second start showed a window";
-        PostMessageW(window, WM_CLOSE, 0, 0);
-        EXPECT_EQ(first.Wait(), kMinusOne);
-    }
+TEST(Process, TheRunsLanguageShowsAndTheSecondStartStillFindsTheFirst) {
+    // Run once per UI language (WindowsTests.cmake); starts in two languages at once are
+    // check-second-language.sh's, since Wine gives a child the UI language of the process starting it.
+    ASSERT_TRUE(ProgramWindows().empty()) << "a copy is already running";
+    Program first;
+    HWND window = StartAndWaitForWindow(first);
+    ASSERT_NE(window, nullptr);
+    const wchar_t* exitText = tavlo::test::InRunLanguage(L"\u9000\u51fa", L"Exit", L"\u7d50\u675f");  // 退出, 結束
+    EXPECT_NE(ChildWithText(window, exitText), nullptr) << "no Exit button in the run's language";
+    Program second;
+    ASSERT_TRUE(second.Started());
+    EXPECT_EQ(second.Wait(), kMinusOne);
+    EXPECT_EQ(ProgramWindows().size(), 1u) << "the second start showed a window";
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(first.Wait(), kMinusOne);
 }
 
 struct WayOut {

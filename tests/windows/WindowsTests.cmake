@@ -60,10 +60,17 @@ target_compile_definitions(tavlo_process_tests PRIVATE TAVLO_EXE="Z:$<TARGET_FIL
 add_dependencies(tavlo_process_tests tavlo)
 add_test(NAME process COMMAND tavlo_process_tests)
 set_tests_properties(process PROPERTIES LABELS process TIMEOUT 300 RUN_SERIAL ON)
+foreach(locale IN ITEMS en_US.UTF-8 zh_TW.UTF-8)
+  string(REGEX REPLACE "\\..*" "" language ${locale})
+  add_test(NAME process.${language} COMMAND tavlo_process_tests
+    --gtest_filter=Process.TheRunsLanguageShowsAndTheSecondStartStillFindsTheFirst)
+  set_tests_properties(process.${language} PROPERTIES LABELS process TIMEOUT 300 RUN_SERIAL ON
+    ENVIRONMENT "LC_MESSAGES=${locale}")
+endforeach()
 
 # Shell-level suites: the installer, the portable zip, the end-to-end pass through Wine's file dialog,
 # the program's manifest and PE header, the layout at other DPIs, contrast under high contrast.
-foreach(script IN ITEMS installer e2e-save manifest pe-header dpi contrast)
+foreach(script IN ITEMS installer e2e-save manifest pe-header dpi contrast second-language)
   if(EXISTS ${TAVLO_WIN_TESTS}/check-${script}.sh)
     add_test(NAME ${script} COMMAND bash ${TAVLO_WIN_TESTS}/check-${script}.sh ${CMAKE_BINARY_DIR})
     set_tests_properties(${script} PROPERTIES LABELS ${script} TIMEOUT 300 RUN_SERIAL ON)
