@@ -107,6 +107,12 @@ public:
                 return Fail("a control character");
             }
         }
+        for (std::string_view noncharacter : {"\xEF\xBF\xBE", "\xEF\xBF\xBF"}) {
+            if (text_.find(noncharacter) != std::string_view::npos) {
+                pos_ = text_.find(noncharacter);
+                return Fail("U+FFFE or U+FFFF, which XML does not allow");
+            }
+        }
         bool rootClosed = false;
         while (pos_ < text_.size()) {
             if (text_[pos_] != '<') {
