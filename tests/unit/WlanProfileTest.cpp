@@ -215,6 +215,8 @@ const Malformed kMalformed[] = {
     {"protected neither true nor false", Profile(kHome, Auth("WPA2PSK", "AES"), Key("12345678", "no"))},
     {"bytes that are no UTF-8", Profile(Ssid("41", "Caf\xE9"), Auth("open", "none"))},
     {"a control character", Profile(kHome, Auth("WPA2PSK", "AES"), Key("1234\x01" "5678"))},
+    {"U+FFFF, which XML does not allow", Profile(kHome, Auth("WPA2PSK", "AES"), Key("1234567\xEF\xBF\xBF"))},
+    {"a reference to U+FFFE", Profile(kHome, Auth("WPA2PSK", "AES"), Key("1234567&#xFFFE;"))},
     {"a NUL byte", Profile(kHome, Auth("WPA2PSK", "AES"), Key(std::string("1234\0" "5678", 9)))},
     {"an unquoted attribute", "<WLANProfile a=1><SSIDConfig><SSID><name>x</name></SSID></SSIDConfig></WLANProfile>"},
     {"attributes not apart",
