@@ -29,6 +29,10 @@ packages=(
   # packaging: desktop entry and metainfo validators, dpkg-shlibdeps and dpkg-buildflags, windres
   # for the .rc, hardening-check (devscripts), lintian, man for the manual pages
   desktop-file-utils appstream dpkg-dev binutils-mingw-w64-x86-64 devscripts lintian man-db
+  # saved networks on Linux: libnm; its tests start Debian's own NetworkManager daemon, unpacked
+  # into ~/.cache/tavlo (never installed: the package would start and enable its service), so only
+  # the libraries it needs beyond libnm's are packages here; polkit is python3-dbusmock's template
+  libnm-dev libndp0 python3-dbusmock
   # without a CJK font the Chinese labels render as empty boxes
   fonts-wqy-microhei
 )
