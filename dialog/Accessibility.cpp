@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dataview.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -39,6 +40,10 @@ struct Checked {
 
 void MarkFieldBy(wxTextCtrl* field, wxStaticText* marker, const wxString& reason);
 
+// A list is named as a whole; its rows and cells keep the names the toolkit gives them (their
+// texts, with the column's title on Windows).
+void NameList(wxDataViewListCtrl* list, const wxString& name);
+
 }  // namespace
 
 void DescribeForScreenReaders(TavloDialog& dialog) {
@@ -51,8 +56,10 @@ void DescribeForScreenReaders(TavloDialog& dialog) {
                                  {dialog.networkTypeChoice, dialog.networkTypeLabel}};
     for (const Labelled& row : labelled) SetAccessibleName(row.control, row.label->GetLabel());
     // The box and the buttons under the page carry their own text, which is their name.
-    wxWindow* const selfNamed[] = {dialog.hiddenBox, dialog.copyButton, dialog.printButton};
+    wxWindow* const selfNamed[] = {dialog.hiddenBox, dialog.copyButton, dialog.printButton, dialog.refreshButton,
+                                   dialog.useNetworkButton};
     for (wxWindow* control : selfNamed) SetAccessibleName(control, control->GetLabel());
+    NameList(dialog.networkList, Tr(L"已保存的无线网络"));
     const Checked checked[] = {{dialog.ssidField, dialog.ssidMarker, Tr(L"SSID 不能为空")},
                                {dialog.passwordField, dialog.passwordMarker, Tr(L"密码至少需要 8 个字符")}};
     for (const Checked& row : checked) MarkFieldBy(row.field, row.marker, row.reason);
@@ -110,6 +117,15 @@ void MarkFieldBy(wxTextCtrl* field, wxStaticText* marker, const wxString& reason
 void SetAccessibleName(wxWindow* control, const wxString& name) {
     atk_object_set_name(AccessibleOf(control), name.utf8_str());
 }
+
+namespace {
+
+// The tree view inside the list's scrolled window is what AT-SPI shows as the table.
+void NameList(wxDataViewListCtrl* list, const wxString& name) {
+    atk_object_set_name(gtk_widget_get_accessible(list->GtkGetTreeView()), name.utf8_str());
+}
+
+}  // namespace
 #elif defined(__WXMSW__)
 namespace {
 
@@ -165,6 +181,26 @@ void MarkFieldBy(wxTextCtrl* field, wxStaticText* marker, const wxString& reason
         event.Skip();
         wxAccessible::NotifyEvent(wxACC_EVENT_OBJECT_DESCRIPTIONCHANGE, field, wxOBJID_CLIENT, wxACC_SELF);
     });
+}
+
+// The toolkit's own object of the list answers for its rows and cells; only the list's own name
+// is said here, which would otherwise be its window name.
+class NamedList : public wxDataViewCtrlAccessible {
+public:
+    NamedList(wxDataViewCtrl* list, const wxString& name) : wxDataViewCtrlAccessible(list), name(name) {}
+
+    wxAccStatus GetName(int childId, wxString* spoken) override {
+        if (childId != wxACC_SELF) return wxDataViewCtrlAccessible::GetName(childId, spoken);
+        *spoken = name;
+        return wxACC_OK;
+    }
+
+private:
+    wxString name;
+};
+
+void NameList(wxDataViewListCtrl* list, const wxString& name) {
+    list->SetAccessible(new NamedList(list, name));  // the window owns it
 }
 
 }  // namespace

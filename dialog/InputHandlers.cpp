@@ -7,6 +7,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dataview.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/settings.h>
@@ -59,6 +60,10 @@ void TavloDialog::BindHandlers() {
     Connect(ID_CHECKBOX1, wxEVT_COMMAND_CHECKBOX_CLICKED, wxCommandEventHandler(TavloDialog::OnHiddenToggle));
     Connect(ID_BUTTON3, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TavloDialog::OnCopy));
     Connect(ID_BUTTON4, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TavloDialog::OnPrint));
+    Connect(ID_DATAVIEW1, wxEVT_DATAVIEW_SELECTION_CHANGED, wxDataViewEventHandler(TavloDialog::OnNetworkSelect));
+    Connect(ID_DATAVIEW1, wxEVT_DATAVIEW_ITEM_ACTIVATED, wxDataViewEventHandler(TavloDialog::OnNetworkActivate));
+    Connect(ID_BUTTON5, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TavloDialog::OnUseNetwork));
+    Connect(ID_BUTTON6, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TavloDialog::OnRefreshNetworks));
 }
 
 void TavloDialog::EnableSaving(bool enable) {
@@ -145,6 +150,14 @@ void TavloDialog::OnSize1000Select(wxCommandEvent& WXUNUSED(event)) { SelectSize
 void TavloDialog::OnPageChanged(wxNotebookEvent& WXUNUSED(event)) {
     const wxWindow* page = notebook->GetCurrentPage();
     if (page == generatePage && InputsAcceptable()) EnableSaving(true);
+    if (page == networksPage) {
+        // Save, Copy and Print hand on the Generate page's code, which this page does not show.
+        EnableSaving(false);
+        if (!networksListed) {
+            networksListed = true;
+            RefreshNetworks();
+        }
+    }
     if (page == aboutPage) {
         EnableSaving(false);
         ShowToolkitVersion();

@@ -5,6 +5,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dataview.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/stattext.h>
@@ -53,6 +54,8 @@ void FollowReadingOrder(TavloDialog& dialog) {
     PlaceInOrder(page);
     // Under the page, left to right: the hidden-network box, Copy, Print, then Save and Exit.
     PlaceInOrder({dialog.hiddenBox, dialog.copyButton, dialog.printButton, dialog.saveButton, dialog.exitButton});
+    // The saved networks: the list (the arrows move in it, Enter uses a row), then its buttons.
+    PlaceInOrder({dialog.networkList, dialog.refreshButton, dialog.useNetworkButton});
 #ifdef __WXMSW__
     // wxMSW lets Tab into a group of radio buttons only at a button marked as the group's start
     // (and then at the selected one): unmarked, the sizes were never reached. The first size in

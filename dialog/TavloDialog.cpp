@@ -63,6 +63,11 @@ const long TavloDialog::ID_BUTTON2 = wxNewId();
 const long TavloDialog::ID_CHECKBOX1 = wxNewId();
 const long TavloDialog::ID_BUTTON3 = wxNewId();
 const long TavloDialog::ID_BUTTON4 = wxNewId();
+const long TavloDialog::ID_PANEL3 = wxNewId();
+const long TavloDialog::ID_DATAVIEW1 = wxNewId();
+const long TavloDialog::ID_STATICTEXT17 = wxNewId();
+const long TavloDialog::ID_BUTTON6 = wxNewId();
+const long TavloDialog::ID_BUTTON5 = wxNewId();
 
 // Handlers are bound one by one with Connect; the table stays empty.
 wxBEGIN_EVENT_TABLE(TavloDialog, wxDialog)
@@ -105,10 +110,10 @@ TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
 
     ssidField = new wxTextCtrl(generatePage, ID_TEXTCTRL1, Tr(L"youSSID"), DipPoint(380, 38), DipSize(128, 22), 0,
                                wxDefaultValidator, "ID_TEXTCTRL1");
-    ssidField->SetMaxLength(32);
+    ssidField->SetMaxLength(kSsidFieldLength);
     passwordField = new wxTextCtrl(generatePage, ID_TEXTCTRL2, Tr(L"myNetSecret"), DipPoint(380, 120),
                                DipSize(128, 22), 0, wxDefaultValidator, "ID_TEXTCTRL2");
-    passwordField->SetMaxLength(63);
+    passwordField->SetMaxLength(kPasswordFieldLength);
 
     networkTypeChoice = new wxChoice(generatePage, ID_CHOICE1, DipPoint(380, 80), DipSize(100, 22), 0, nullptr, 0,
                            wxDefaultValidator, "ID_CHOICE1");
@@ -160,6 +165,9 @@ TavloDialog::TavloDialog(wxWindow* parent, wxWindowID WXUNUSED(id)) {
                               wxDefaultValidator, "ID_BUTTON3");
     printButton = new wxButton(this, ID_BUTTON4, Tr(L"打印…"), DipPoint(225, 305), wxDefaultSize, 0,
                                wxDefaultValidator, "ID_BUTTON4");
+    // After 关于: the About page's handling knows it as the notebook's second page.
+    BuildNetworksPage();
+    notebook->AddPage(networksPage, Tr(L"本机网络"), false);
 
     BindHandlers();
     tavlo::FollowReadingOrder(*this);

@@ -7,10 +7,13 @@
 #include <wx/notebook.h>
 
 #include "dialog/LayoutScale.h"
+#include "networks/SavedNetworkSource.h"
 
 class wxButton;
 class wxCheckBox;
 class wxChoice;
+class wxDataViewEvent;
+class wxDataViewListCtrl;
 class wxFileDialog;
 class wxPanel;
 class wxPrintDialogData;
@@ -29,6 +32,9 @@ public:
     // The client area at 96 dpi; the dialog is that much larger at other scales.
     static constexpr int kClientWidth = 538;
     static constexpr int kClientHeight = 340;
+    // The longest SSID and password the fields take, in characters.
+    static constexpr int kSsidFieldLength = 32;
+    static constexpr int kPasswordFieldLength = 63;
 
     // Window identifiers, drawn from wxNewId at static initialisation in exactly this order.
     static const long ID_BUTTON1;
@@ -68,6 +74,12 @@ public:
     static const long ID_CHECKBOX1;
     static const long ID_BUTTON3;
     static const long ID_BUTTON4;
+    // The 本机网络 page, after all of the above.
+    static const long ID_PANEL3;
+    static const long ID_DATAVIEW1;
+    static const long ID_STATICTEXT17;
+    static const long ID_BUTTON6;
+    static const long ID_BUTTON5;
 
     // State of the inputs; only the handlers below change them after construction.
     bool ssidValid = true;
@@ -115,6 +127,11 @@ public:
     wxCheckBox* hiddenBox = nullptr;           // "隐藏网络": the network does not broadcast its name
     wxButton* copyButton = nullptr;            // "复制": the saved picture onto the clipboard
     wxButton* printButton = nullptr;           // "打印…": a card with the code and the texts
+    wxPanel* networksPage = nullptr;           // "本机网络": the networks this computer has saved
+    wxDataViewListCtrl* networkList = nullptr; // one row each: name, type, hidden
+    wxStaticText* networkStatus = nullptr;     // what the page is doing, or why it could not
+    wxButton* refreshButton = nullptr;         // "刷新": the list read again
+    wxButton* useNetworkButton = nullptr;      // "使用此网络": the chosen network onto the Generate page
 
     // A position or size of the 96-dpi layout, in this dialog's pixels at its current scale.
     wxPoint DipPoint(int x, int y) const { return tavlo::Dip(*this, wxPoint(x, y)); }
@@ -144,9 +161,25 @@ public:
     void OnHiddenToggle(wxCommandEvent& event);
     void OnCopy(wxCommandEvent& event);
     void OnPrint(wxCommandEvent& event);
+    void OnNetworkSelect(wxDataViewEvent& event);
+    void OnNetworkActivate(wxDataViewEvent& event);
+    void OnUseNetwork(wxCommandEvent& event);
+    void OnRefreshNetworks(wxCommandEvent& event);
 
 private:
     void BuildAboutPage();
+    void BuildNetworksPage();
+    // The saved networks asked for again; the answer fills the list later.
+    void RefreshNetworks();
+    void ShowNetworks(tavlo::NetworkList list);
+    void ShowNetworkStatus(const wxString& text);
+    // The network of the selected row, or none.
+    const tavlo::SavedNetwork* ChosenNetwork() const;
+    // "使用此网络" usable exactly for a usable row while no password is being read; the reason
+    // shown for an unusable one.
+    void ShowChosenNetwork();
+    void UseChosenNetwork();
+    void FillFromSavedNetwork(const tavlo::SavedNetwork& network, const tavlo::SecretResult& secret);
     void ShowToolkitVersion();
     void BindHandlers();
     // A field's input is not acceptable: its flag down, its marker shown, no preview, no Save.
@@ -162,6 +195,12 @@ private:
     bool toolkitVersionShown = false;
     // The printer, paper and copies the user chose last, offered again at the next Print.
     std::unique_ptr<wxPrintDialogData> printSettings;
+    // Made at the page's first showing. Members go before the base class destroys the windows,
+    // and the source drops its waiting requests with it: no answer arrives into a closed dialog.
+    std::unique_ptr<tavlo::SavedNetworkSource> networkSource;
+    std::vector<tavlo::SavedNetwork> shownNetworks;  // the list's rows, in its order
+    bool networksListed = false;                     // the page has been shown once
+    bool readingSecret = false;                      // a password request waits for its answer
 
     wxDECLARE_EVENT_TABLE();
 };

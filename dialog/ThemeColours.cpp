@@ -51,7 +51,8 @@ void DropGrey(wxWindow* window) {
 void FollowDarkTheme(TavloDialog& dialog) {
     if (!WantsSystemColours()) return;
     DropGrey(dialog.notebook);
-    for (wxWindow* page : {static_cast<wxWindow*>(dialog.generatePage), static_cast<wxWindow*>(dialog.aboutPage)}) {
+    for (wxWindow* page : {static_cast<wxWindow*>(dialog.generatePage), static_cast<wxWindow*>(dialog.aboutPage),
+                           static_cast<wxWindow*>(dialog.networksPage)}) {
         DropGrey(page);
         for (wxWindow* control : page->GetChildren()) DropGrey(control);
     }

@@ -7,6 +7,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/dataview.h>
 #include <wx/dialog.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -110,9 +111,21 @@ void BuildControls(wxDialog& dialog) {
     auto* aboutPage = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     BuildAboutPage(aboutPage);
 
+    // The saved networks' page: its controls, empty, as the program makes them at start.
+    auto* networksPage = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
+    auto* networkList = new wxDataViewListCtrl(networksPage, wxID_ANY, wxPoint(6, 6), wxSize(500, 196),
+                                               wxDV_SINGLE | wxDV_ROW_LINES);
+    networkList->AppendTextColumn(Tr(L"网络名称"), wxDATAVIEW_CELL_ACTIVATABLE, 300);
+    networkList->AppendTextColumn(Tr(L"类型"), wxDATAVIEW_CELL_ACTIVATABLE, 110);
+    networkList->AppendTextColumn(Tr(L"隐藏"), wxDATAVIEW_CELL_ACTIVATABLE, 60);
+    new wxStaticText(networksPage, wxID_ANY, wxEmptyString, wxPoint(8, 206), wxSize(300, 44), wxST_NO_AUTORESIZE);
+    new wxButton(networksPage, wxID_ANY, Tr(L"刷新"), wxPoint(318, 214));
+    (new wxButton(networksPage, wxID_ANY, Tr(L"使用此网络"), wxPoint(410, 214)))->Disable();
+
     notebook->AddPage(generatePage, Tr(L"生成"), false);
     notebook->AddPage(aboutPage, Tr(L"关于"), false);
     new wxButton(&dialog, wxID_ANY, Tr(L"保存"), wxPoint(330, 305));
+    notebook->AddPage(networksPage, Tr(L"本机网络"), false);
 }
 
 }  // namespace

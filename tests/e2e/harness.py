@@ -329,8 +329,11 @@ class Tavlo:
         settings.mkdir(parents=True, exist_ok=True)
         (settings / "settings.ini").write_text(
             "[Settings]\ngtk-cursor-blink = false\ngtk-enable-animations = false\n")
+        # A system bus where nobody answers: the saved-networks page sees no wireless service
+        # rather than the machine's own, unless a test hands it a bus of its own.
         self.env = dict(xs.env, HOME=str(self.home), LANG="C.UTF-8", NO_AT_BRIDGE="1",
-                        GSETTINGS_BACKEND="memory")
+                        GSETTINGS_BACKEND="memory",
+                        DBUS_SYSTEM_BUS_ADDRESS=f"unix:path={self.home}/no-system-bus")
         if runtime_dir:
             self.env["XDG_RUNTIME_DIR"] = str(self.runtime)
         for name, value in (environment or {}).items():  # None takes a variable away

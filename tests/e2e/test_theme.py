@@ -1,4 +1,4 @@
-"""Every text of both pages readable under the light and the dark GTK theme: found on a
+"""Every text of every page readable under the light and the dark GTK theme: found on a
 screenshot, with a contrast of at least 4.5 (WCAG AA) between its glyphs and the background
 around it. The light theme keeps the dialog's own grey; the preview stays black on white."""
 
@@ -43,6 +43,16 @@ ABOUT_TEXTS = {
     "qrencode": (350, 90, 160, 18),
     "build platform": (290, 123, 220, 18),
     "build system": (356, 147, 154, 18),
+}
+
+
+# The saved-networks page: the column titles, the status line and the Refresh button. Which status
+# shows depends on the machine's wireless service: any of them is a text.
+NETWORKS_TEXTS = {
+    "网络名称": (12, 8, 60, 18),
+    "类型": (314, 8, 40, 18),
+    "status": (8, 206, 300, 18),
+    "刷新": (334, 220, 56, 22),
 }
 
 
@@ -112,7 +122,7 @@ class Theme(E2ETest):
 
                 page_top = app.at(0, 0)[1]
                 strip, tabs = tab_labels(shot, page_top)
-                self.assertEqual(len(tabs), 2, f"the page names 生成 and 关于 seen as {tabs}")
+                self.assertEqual(len(tabs), 3, f"the page names 生成, 关于 and 本机网络 seen as {tabs}")
                 for number, (left, right) in enumerate(tabs):
                     _, glyphs, ratio = text_contrast(shot.crop(left, 2, right - left + 1, page_top - 8))
                     ratios[f"tab {number}"] = round(ratio, 2)
@@ -131,6 +141,12 @@ class Theme(E2ETest):
                 wait_until(lambda: app.preview(app.grab()) != preview, "the About page to show")
                 about = app.settled(f"{theme}-about")
                 ratios.update(self.check_texts(about, app, ABOUT_TEXTS, theme))
+
+                left, right = tabs[2]
+                app.click((left + right) // 2, page_top // 2)
+                wait_until(lambda: app.preview(app.grab()) != app.preview(about), "the saved-networks page to show")
+                networks = app.settled(f"{theme}-networks")
+                ratios.update(self.check_texts(networks, app, NETWORKS_TEXTS, theme))
                 print(f"\n{theme}: {ratios}")
                 app.stop()
 

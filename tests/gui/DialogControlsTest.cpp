@@ -165,11 +165,13 @@ TEST_F(DialogControls, DialogWindowAndItsState) {
     EXPECT_EQ(style & (wxRESIZE_BORDER | wxMAXIMIZE_BOX), 0);
 
     wxNotebook* notebook = dialog->notebook;
-    ASSERT_EQ(notebook->GetPageCount(), 2u);
+    ASSERT_EQ(notebook->GetPageCount(), 3u);
     EXPECT_EQ(notebook->GetPage(0), static_cast<wxWindow*>(dialog->generatePage));
     EXPECT_EQ(notebook->GetPageText(0), L"生成");
     EXPECT_EQ(notebook->GetPage(1), static_cast<wxWindow*>(dialog->aboutPage));
     EXPECT_EQ(notebook->GetPageText(1), L"关于");
+    // Later pages come after these two, which keep their places.
+    EXPECT_EQ(notebook->GetPage(2), static_cast<wxWindow*>(dialog->networksPage));
     EXPECT_EQ(notebook->GetSelection(), 0);
 
     // The fields take up to 32 and 63 characters; GTK refuses a longer text whole. MSW limits what

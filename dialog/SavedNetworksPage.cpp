@@ -1,0 +1,240 @@
+// The 本机网络 page: the wireless networks this computer has saved, and the one the user picks
+// filling the Generate page. Nothing is asked of the system before the page is first shown, and
+// a password only for the one network the user uses.
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/dataview.h>
+#include <wx/panel.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "dialog/InputRules.h"
+#include "dialog/TavloDialog.h"
+#include "networks/SavedNetworkSource.h"
+#include "qr/Translation.h"
+
+using tavlo::SavedNetwork;
+using tavlo::Security;
+using tavlo::Tr;
+using tavlo::Unusable;
+
+namespace {
+
+// The list's rows, greyed where the network cannot be put in a code: the toolkit draws a
+// disabled cell in the theme's insensitive colours on both ports and tells screen readers so.
+class NetworkRows : public wxDataViewListStore {
+public:
+    std::vector<bool> usable;
+
+    bool IsEnabledByRow(unsigned int row, unsigned int WXUNUSED(col)) const override {
+        return row >= usable.size() || usable[row];
+    }
+};
+
+// A name as the list shows it: the text where its bytes are UTF-8, each other byte as \xNN.
+wxString ShownName(const std::string& ssid) {
+    if (tavlo::IsValidUtf8(ssid)) return wxString::FromUTF8(ssid.data(), ssid.size());
+    wxString shown;
+    for (const char byte : ssid) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value >= 0x20 && value < 0x7F) {
+            shown += wxUniChar(value);
+        } else {
+            shown += wxString::Format("\\x%02X", value);
+        }
+    }
+    return shown;
+}
+
+// The type in the Generate page's choice's own words, or the kind no code can carry.
+wxString ShownType(const SavedNetwork& network) {
+    switch (network.unusable) {
+        case Unusable::Enterprise: return "802.1X";
+        case Unusable::Owe: return "OWE";
+        case Unusable::UnknownSecurity: return "?";
+        default: break;
+    }
+    switch (network.security) {
+        case Security::Wep: return Tr(L"WEP");
+        case Security::WpaPsk: return Tr(L"WPA/WPA2");
+        case Security::Open: return Tr(L"No encryption");
+        case Security::Sae: return Tr(L"WPA3 (SAE)");
+    }
+    return wxString();
+}
+
+wxString ReasonUnusable(Unusable reason) {
+    switch (reason) {
+        case Unusable::None: break;
+        case Unusable::Enterprise: return Tr(L"企业网络（802.1X）无法生成二维码");
+        case Unusable::Owe: return Tr(L"OWE 网络没有密码，无法生成二维码");
+        case Unusable::NameNotUtf8: return Tr(L"网络名称不是 UTF-8 文本");
+        case Unusable::NameEdgeSpaces: return Tr(L"网络名称首尾有空格，无法生成二维码");
+        case Unusable::UnknownSecurity: return Tr(L"不支持此网络的加密方式");
+    }
+    return wxString();
+}
+
+wxString SystemDetail(const std::string& detail) { return wxString::FromUTF8(detail.data(), detail.size()); }
+
+// Why the password field stays empty after a network was used; empty when the password is in it.
+wxString ReasonNoPassword(const tavlo::SecretResult& secret, const wxString& password, size_t fieldLength) {
+    using tavlo::SecretOutcome;
+    switch (secret.outcome) {
+        case SecretOutcome::Read: break;
+        case SecretOutcome::Refused: return Tr(L"读取密码被拒绝");
+        case SecretOutcome::NotStored: return Tr(L"密码没有保存在本机");
+        case SecretOutcome::TimedOut: return Tr(L"读取密码超时");
+        case SecretOutcome::NeedsAdmin: return Tr(L"读取密码需要管理员权限");
+        case SecretOutcome::NoService: return Tr(L"本机没有无线网络服务");
+        case SecretOutcome::Failed: return Tr(L"读取失败：") + SystemDetail(secret.detail);
+    }
+    // Cut to the field, or trimmed by it, the code would carry another password than the
+    // network's: such a password is never put in the field at all.
+    const size_t length = tavlo::CharacterCount(password);
+    if (length > fieldLength)
+        return wxString::Format(Tr(L"保存的密码有 %zu 个字符，超过了二维码密码的 %zu 个字符"), length, fieldLength);
+    if (tavlo::TrimSpaces(password) != password) return Tr(L"保存的密码首尾有空格，密码栏无法保留");
+    if (password.empty()) return Tr(L"此网络没有密码；密码栏仍需至少 8 个字符");
+    return wxString();
+}
+
+}  // namespace
+
+void TavloDialog::BuildNetworksPage() {
+    networksPage = new wxPanel(notebook, ID_PANEL3, wxDefaultPosition, DipSize(512, 256), wxTAB_TRAVERSAL,
+                               "ID_PANEL3");
+    networkList = new wxDataViewListCtrl(networksPage, ID_DATAVIEW1, DipPoint(6, 6), DipSize(500, 196),
+                                         wxDV_SINGLE | wxDV_ROW_LINES);
+    networkList->SetName("ID_DATAVIEW1");
+    auto* rows = new NetworkRows;
+    networkList->AssociateModel(rows);
+    rows->DecRef();
+    // Not inert: GTK greys only the cells of a disabled row that could otherwise be activated.
+    networkList->AppendTextColumn(Tr(L"网络名称"), wxDATAVIEW_CELL_ACTIVATABLE, tavlo::Dip(*this, 300));
+    networkList->AppendTextColumn(Tr(L"类型"), wxDATAVIEW_CELL_ACTIVATABLE, tavlo::Dip(*this, 110));
+    networkList->AppendTextColumn(Tr(L"隐藏"), wxDATAVIEW_CELL_ACTIVATABLE, tavlo::Dip(*this, 60));
+    networkStatus = new wxStaticText(networksPage, ID_STATICTEXT17, wxEmptyString, DipPoint(8, 206),
+                                     DipSize(300, 44), wxST_NO_AUTORESIZE, "ID_STATICTEXT17");
+    refreshButton = new wxButton(networksPage, ID_BUTTON6, Tr(L"刷新"), DipPoint(318, 214), wxDefaultSize, 0,
+                                 wxDefaultValidator, "ID_BUTTON6");
+    useNetworkButton = new wxButton(networksPage, ID_BUTTON5, Tr(L"使用此网络"), DipPoint(410, 214), wxDefaultSize,
+                                    0, wxDefaultValidator, "ID_BUTTON5");
+    useNetworkButton->Disable();
+}
+
+void TavloDialog::ShowNetworkStatus(const wxString& text) {
+    networkStatus->SetLabel(text);
+    networkStatus->Wrap(networkStatus->GetClientSize().GetWidth());
+}
+
+void TavloDialog::RefreshNetworks() {
+    if (!networkSource) networkSource = tavlo::MakeSavedNetworkSource();
+    ShowNetworkStatus(Tr(L"正在读取本机网络…"));
+    refreshButton->Disable();
+    useNetworkButton->Disable();
+    networkSource->List([this](tavlo::NetworkList list) { ShowNetworks(std::move(list)); });
+}
+
+void TavloDialog::ShowNetworks(tavlo::NetworkList list) {
+    refreshButton->Enable();
+    const int selectedRow = networkList->GetSelectedRow();
+    const std::string selectedHandle =
+        selectedRow != wxNOT_FOUND && size_t(selectedRow) < shownNetworks.size() ? shownNetworks[selectedRow].handle
+                                                                                 : std::string();
+    for (SavedNetwork& network : list.networks) network.unusable = tavlo::UsabilityOfName(network);
+    tavlo::SortForList(list.networks);
+    shownNetworks = std::move(list.networks);
+
+    auto* rows = static_cast<NetworkRows*>(networkList->GetStore());
+    networkList->DeleteAllItems();
+    rows->usable.clear();
+    int select = wxNOT_FOUND;
+    for (const SavedNetwork& network : shownNetworks) {
+        wxString name = ShownName(network.ssid);
+        if (network.current) name += Tr(L"（当前连接）");
+        wxVector<wxVariant> cells;
+        cells.push_back(name);
+        cells.push_back(ShownType(network));
+        cells.push_back(network.hidden ? Tr(L"隐藏") : wxString());
+        rows->usable.push_back(network.unusable == Unusable::None);
+        networkList->AppendItem(cells);
+        const int row = int(rows->usable.size()) - 1;
+        // The network chosen before a refresh stays chosen; else the one connected now.
+        if (!selectedHandle.empty() ? network.handle == selectedHandle : (network.current && select == wxNOT_FOUND))
+            select = row;
+    }
+    if (select != wxNOT_FOUND) {
+        networkList->SelectRow(select);
+        networkList->EnsureVisible(networkList->RowToItem(select));
+    }
+
+    switch (list.outcome) {
+        case tavlo::ListOutcome::NoService: ShowNetworkStatus(Tr(L"本机没有无线网络服务")); break;
+        case tavlo::ListOutcome::Failed: ShowNetworkStatus(Tr(L"读取失败：") + SystemDetail(list.detail)); break;
+        case tavlo::ListOutcome::Listed:
+            ShowNetworkStatus(shownNetworks.empty() ? Tr(L"本机没有保存的无线网络") : wxString());
+            break;
+    }
+    ShowChosenNetwork();
+}
+
+const SavedNetwork* TavloDialog::ChosenNetwork() const {
+    const int row = networkList->GetSelectedRow();
+    if (row == wxNOT_FOUND || size_t(row) >= shownNetworks.size()) return nullptr;
+    return &shownNetworks[row];
+}
+
+void TavloDialog::ShowChosenNetwork() {
+    const SavedNetwork* network = ChosenNetwork();
+    useNetworkButton->Enable(network && network->unusable == Unusable::None && !readingSecret);
+    if (network && network->unusable != Unusable::None) ShowNetworkStatus(ReasonUnusable(network->unusable));
+}
+
+void TavloDialog::OnNetworkSelect(wxDataViewEvent& WXUNUSED(event)) {
+    if (!readingSecret && !shownNetworks.empty()) ShowNetworkStatus(wxString());
+    ShowChosenNetwork();
+}
+
+void TavloDialog::OnNetworkActivate(wxDataViewEvent& WXUNUSED(event)) { UseChosenNetwork(); }
+
+void TavloDialog::OnUseNetwork(wxCommandEvent& WXUNUSED(event)) { UseChosenNetwork(); }
+
+void TavloDialog::OnRefreshNetworks(wxCommandEvent& WXUNUSED(event)) { RefreshNetworks(); }
+
+void TavloDialog::UseChosenNetwork() {
+    const SavedNetwork* chosen = ChosenNetwork();
+    if (!chosen || chosen->unusable != Unusable::None || readingSecret) return;
+    readingSecret = true;
+    useNetworkButton->Disable();
+    ShowNetworkStatus(Tr(L"正在读取密码…"));
+    networkSource->ReadSecret(*chosen, [this, network = *chosen](tavlo::SecretResult secret) {
+        readingSecret = false;
+        FillFromSavedNetwork(network, secret);
+        ShowChosenNetwork();
+    });
+}
+
+void TavloDialog::FillFromSavedNetwork(const SavedNetwork& network, const tavlo::SecretResult& secret) {
+    networkTypeChoice->SetSelection(static_cast<int>(network.security));
+    hiddenBox->SetValue(network.hidden);
+    // Set as if typed: the Generate page's own handlers mark, enable and preview.
+    ssidField->SetValue(wxString::FromUTF8(network.ssid.data(), network.ssid.size()));
+    const wxString password = wxString::FromUTF8(secret.password.data(), secret.password.size());
+    const wxString reason = ReasonNoPassword(secret, password, kPasswordFieldLength);
+    notebook->SetSelection(notebook->FindPage(generatePage));
+    if (reason.empty()) {
+        passwordField->SetValue(password);
+        ShowNetworkStatus(wxString::Format(Tr(L"已填入“%s”"), ShownName(network.ssid)));
+        ssidField->SetFocus();
+    } else {
+        passwordField->Clear();
+        // Clearing a field already empty raises no text event on every port.
+        if (passwordValid) MarkPasswordInvalid();
+        ShowNetworkStatus(reason);
+        passwordField->SetFocus();
+    }
+    // The handlers ran while the chosen type was new: its code is the one shown.
+    if (InputsAcceptable()) RefreshPreview();
+}

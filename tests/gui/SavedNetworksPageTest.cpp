@@ -1,0 +1,84 @@
+// The 本机网络 page as it stands before and after its first showing, on a computer without a
+// wireless service (the suite runs with no NetworkManager on its system bus, and under Wine with
+// Wine's own wlanapi, which has no interface). Saved networks themselves are read from the real
+// services by the suites that start them.
+#include <gtest/gtest.h>
+
+#include <wx/dataview.h>
+#include <wx/time.h>
+
+#include "qr/Translation.h"
+#include "tests/support/DialogFixture.h"
+
+namespace {
+
+using tavlo::test::DialogFixture;
+
+class SavedNetworksPage : public DialogFixture {
+protected:
+    // Runs the event loop until the page's status line says something, for up to 30 s.
+    wxString StatusAfterListing() {
+        const wxLongLong deadline = wxGetLocalTimeMillis() + 30000;
+        while (dialog->networkStatus->GetLabel() == tavlo::Tr(L"正在读取本机网络…") &&
+               wxGetLocalTimeMillis() < deadline) {
+            wxYield();
+            wxMilliSleep(10);
+        }
+        return dialog->networkStatus->GetLabel();
+    }
+};
+
+TEST_F(SavedNetworksPage, ControlsComeAfterEveryOtherAndStartEmpty) {
+    const struct { wxWindow* control; long id; const char* name; const wxChar* label; wxPoint at96; wxSize size96; } rows[] = {
+        {dialog->networksPage, TavloDialog::ID_PANEL3, "ID_PANEL3", nullptr, {-1, -1}, {-1, -1}},
+        {dialog->networkList, TavloDialog::ID_DATAVIEW1, "ID_DATAVIEW1", nullptr, {6, 6}, {500, 196}},
+        {dialog->networkStatus, TavloDialog::ID_STATICTEXT17, "ID_STATICTEXT17", L"", {8, 206}, {300, 44}},
+        {dialog->refreshButton, TavloDialog::ID_BUTTON6, "ID_BUTTON6", L"刷新", {318, 214}, {-1, -1}},
+        {dialog->useNetworkButton, TavloDialog::ID_BUTTON5, "ID_BUTTON5", L"使用此网络", {410, 214}, {-1, -1}},
+    };
+    long previous = TavloDialog::ID_BUTTON4;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        ASSERT_NE(r.control, nullptr);
+        EXPECT_EQ(r.id, previous + 1);  // drawn after every identifier before them
+        previous = r.id;
+        EXPECT_EQ(r.control->GetId(), r.id);
+        EXPECT_EQ(r.control->GetName(), r.name);
+        EXPECT_EQ(r.control->GetParent(), r.id == TavloDialog::ID_PANEL3 ? static_cast<wxWindow*>(dialog->notebook)
+                                                                        : dialog->networksPage);
+        if (r.label) { EXPECT_EQ(r.control->GetLabel(), wxString(r.label)); }
+        if (r.at96.x >= 0) { EXPECT_EQ(r.control->GetPosition(), dialog->DipPoint(r.at96.x, r.at96.y)); }
+        if (r.size96.x >= 0) { EXPECT_EQ(r.control->GetSize(), dialog->DipSize(r.size96.x, r.size96.y)); }
+    }
+    EXPECT_EQ(dialog->notebook->GetPageText(2), L"本机网络");
+    const wxString columns[] = {L"网络名称", L"类型", L"隐藏"};
+    ASSERT_EQ(dialog->networkList->GetColumnCount(), 3u);
+    for (unsigned i = 0; i < 3; ++i) EXPECT_EQ(dialog->networkList->GetColumn(i)->GetTitle(), columns[i]);
+    // Nothing is asked of the system before the page is shown.
+    EXPECT_EQ(dialog->networkList->GetItemCount(), 0u);
+    EXPECT_FALSE(dialog->useNetworkButton->IsEnabled());
+}
+
+TEST_F(SavedNetworksPage, WithoutAWirelessServiceThePageSaysSoAndTheGeneratePageIsUntouched) {
+    const wxString ssid = dialog->ssidField->GetValue();
+    const wxString password = dialog->passwordField->GetValue();
+    dialog->notebook->SetSelection(2);
+    // Save, Copy and Print hand on the Generate page's code: not from this page.
+    EXPECT_FALSE(dialog->saveButton->IsEnabled());
+    EXPECT_FALSE(dialog->copyButton->IsEnabled() || dialog->printButton->IsEnabled());
+    EXPECT_EQ(StatusAfterListing(), L"本机没有无线网络服务");
+    EXPECT_EQ(dialog->networkList->GetItemCount(), 0u);
+    EXPECT_TRUE(dialog->refreshButton->IsEnabled());
+    EXPECT_FALSE(dialog->useNetworkButton->IsEnabled());
+
+    // Refresh asks again, with the same answer.
+    Click(dialog->refreshButton);
+    EXPECT_EQ(StatusAfterListing(), L"本机没有无线网络服务");
+
+    dialog->notebook->SetSelection(0);
+    EXPECT_TRUE(dialog->saveButton->IsEnabled());
+    EXPECT_EQ(dialog->ssidField->GetValue(), ssid);
+    EXPECT_EQ(dialog->passwordField->GetValue(), password);
+}
+
+}  // namespace
