@@ -14,4 +14,8 @@ void MakeCompact(wxWindow* control);
 // it restyles nothing: added later, the style makes GTK look every existing widget over again.
 void InstallCompactStyle();
 
+// A list's column titles that sort nothing: in the theme's full text colour rather than its
+// dimmed one, and out of the way of Tab and Shift+Tab. Does nothing on other ports.
+void MakeColumnTitlesPlain(wxWindow* list);
+
 }  // namespace tavlo

@@ -9,6 +9,7 @@
 
 #include <wx/msw/wrapwin.h>  // wxMulDivInt32 is ::MulDiv, FromDIP's own rounding
 #include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/statbmp.h>
 #endif
 
@@ -39,7 +40,9 @@ void Collect(wxWindow& parent, double scale, std::vector<Placement>& placements)
                                   wxSize(std::lround(rect.width / scale), std::lround(rect.height / scale)),
                                   minimum.x > 0 && minimum.y > 0});
         }
-        Collect(*child, scale, placements);
+        // Into the notebook and its pages; a composite control (the saved networks' list, with
+        // its header and rows) lays its own parts out when it is resized.
+        if (wxDynamicCast(child, wxNotebook) || wxDynamicCast(child, wxPanel)) Collect(*child, scale, placements);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "dialog/CompactControls.h"
 #include "dialog/InputRules.h"
 #include "dialog/TavloDialog.h"
 #include "networks/SavedNetworkSource.h"
@@ -115,6 +116,7 @@ void TavloDialog::BuildNetworksPage() {
     networkList->AppendTextColumn(Tr(L"网络名称"), wxDATAVIEW_CELL_ACTIVATABLE, tavlo::Dip(*this, 300));
     networkList->AppendTextColumn(Tr(L"类型"), wxDATAVIEW_CELL_ACTIVATABLE, tavlo::Dip(*this, 110));
     networkList->AppendTextColumn(Tr(L"隐藏"), wxDATAVIEW_CELL_ACTIVATABLE, tavlo::Dip(*this, 60));
+    tavlo::MakeColumnTitlesPlain(networkList);
     networkStatus = new wxStaticText(networksPage, ID_STATICTEXT17, wxEmptyString, DipPoint(8, 206),
                                      DipSize(300, 44), wxST_NO_AUTORESIZE, "ID_STATICTEXT17");
     refreshButton = new wxButton(networksPage, ID_BUTTON6, Tr(L"刷新"), DipPoint(318, 214), wxDefaultSize, 0,

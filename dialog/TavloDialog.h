@@ -8,6 +8,7 @@
 
 #include "dialog/LayoutScale.h"
 #include "networks/SavedNetworkSource.h"
+#include "qr/ModuleMatrix.h"
 
 class wxButton;
 class wxCheckBox;
@@ -147,6 +148,10 @@ public:
     void RefreshPreview();
     void ClearPreview();
 
+    // The saved networks' list as the system answered it, shown on the 本机网络 page: sorted,
+    // greyed where unusable, the previous choice (else the current network) selected.
+    void ShowNetworks(tavlo::NetworkList list);
+
     // Input handlers; each reads the controls, never its event.
     void OnExit(wxCommandEvent& event);
     void OnSsidText(wxCommandEvent& event);
@@ -171,7 +176,6 @@ private:
     void BuildNetworksPage();
     // The saved networks asked for again; the answer fills the list later.
     void RefreshNetworks();
-    void ShowNetworks(tavlo::NetworkList list);
     void ShowNetworkStatus(const wxString& text);
     // The network of the selected row, or none.
     const tavlo::SavedNetwork* ChosenNetwork() const;
@@ -190,7 +194,7 @@ private:
     // Both fields hold what the flags say and what the rules accept, read from the controls now.
     bool InputsAcceptable() const;
     void SelectSize(wxRadioButton* own, int size);
-    bool SaveUnderChosenName(const wxImage& picture);
+    bool SaveUnderChosenName(const tavlo::ModuleMatrix& symbol);
 
     bool toolkitVersionShown = false;
     // The printer, paper and copies the user chose last, offered again at the next Print.

@@ -30,7 +30,9 @@ protected:
                                   static_cast<wxWindow*>(dialog->size400), static_cast<wxWindow*>(dialog->size800),
                                   static_cast<wxWindow*>(dialog->size1000), static_cast<wxWindow*>(dialog->saveButton),
                                   static_cast<wxWindow*>(dialog->exitButton), static_cast<wxWindow*>(dialog->hiddenBox),
-                                  static_cast<wxWindow*>(dialog->copyButton), static_cast<wxWindow*>(dialog->printButton)}) {
+                                  static_cast<wxWindow*>(dialog->copyButton), static_cast<wxWindow*>(dialog->printButton),
+                                  static_cast<wxWindow*>(dialog->networkList), static_cast<wxWindow*>(dialog->refreshButton),
+                                  static_cast<wxWindow*>(dialog->useNetworkButton)}) {
             GtkWidget* handle = control->GetHandle();
             if (focus == handle || gtk_widget_is_ancestor(focus, handle)) return control->GetName().ToStdString();
         }
@@ -80,6 +82,18 @@ TEST_F(KeyboardOrder, TabFollowsTheReadingOrderOfThePage) {
         ChooseSize(dialog.get()->*row.size);
         dialog->ssidField->SetFocus();
         ASSERT_EQ(Focused(), "ID_TEXTCTRL1");
+        EXPECT_EQ(Walk(row.backward ? GTK_DIR_TAB_BACKWARD : GTK_DIR_TAB_FORWARD, row.expected.size()), row.expected);
+    }
+}
+
+TEST_F(KeyboardOrder, TabReachesTheSavedNetworksListAndItsButtons) {
+    dialog->notebook->SetSelection(2);
+    WaitForListing();
+    for (const tavlo::test::TabWalk& row : tavlo::test::NetworksPageTabWalks()) {
+        SCOPED_TRACE(row.name);
+        dialog->networkList->SetFocus();
+        wxTheApp->Yield();
+        ASSERT_EQ(Focused(), "ID_DATAVIEW1");
         EXPECT_EQ(Walk(row.backward ? GTK_DIR_TAB_BACKWARD : GTK_DIR_TAB_FORWARD, row.expected.size()), row.expected);
     }
 }

@@ -46,7 +46,8 @@ TEST_F(Legibility, FixedSizeControlsNeedNoMoreRoomThanTheyHave) {
 }
 
 TEST_F(Legibility, LabelsHaveTheRoomTheirTextNeeds) {
-    for (wxWindow* page : {static_cast<wxWindow*>(dialog->generatePage), static_cast<wxWindow*>(dialog->aboutPage)}) {
+    for (wxWindow* page : {static_cast<wxWindow*>(dialog->generatePage), static_cast<wxWindow*>(dialog->aboutPage),
+                           static_cast<wxWindow*>(dialog->networksPage)}) {
         for (wxWindow* child : page->GetChildren()) {
             auto* label = wxDynamicCast(child, wxStaticText);
             if (!label || !label->IsShown()) continue;
@@ -58,7 +59,8 @@ TEST_F(Legibility, LabelsHaveTheRoomTheirTextNeeds) {
 }
 
 TEST_F(Legibility, TextsStayInsideTheirPage) {
-    for (wxWindow* page : {static_cast<wxWindow*>(dialog->generatePage), static_cast<wxWindow*>(dialog->aboutPage)}) {
+    for (wxWindow* page : {static_cast<wxWindow*>(dialog->generatePage), static_cast<wxWindow*>(dialog->aboutPage),
+                           static_cast<wxWindow*>(dialog->networksPage)}) {
         const wxSize room = page->GetClientSize();
         for (wxWindow* child : page->GetChildren()) {
             const wxRect box(child->GetPosition(), child->GetSize());

@@ -5,28 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <wx/dataview.h>
-#include <wx/time.h>
 
-#include "qr/Translation.h"
 #include "tests/support/DialogFixture.h"
 
 namespace {
 
 using tavlo::test::DialogFixture;
 
-class SavedNetworksPage : public DialogFixture {
-protected:
-    // Runs the event loop until the page's status line says something, for up to 30 s.
-    wxString StatusAfterListing() {
-        const wxLongLong deadline = wxGetLocalTimeMillis() + 30000;
-        while (dialog->networkStatus->GetLabel() == tavlo::Tr(L"正在读取本机网络…") &&
-               wxGetLocalTimeMillis() < deadline) {
-            wxYield();
-            wxMilliSleep(10);
-        }
-        return dialog->networkStatus->GetLabel();
-    }
-};
+class SavedNetworksPage : public DialogFixture {};
 
 TEST_F(SavedNetworksPage, ControlsComeAfterEveryOtherAndStartEmpty) {
     const struct { wxWindow* control; long id; const char* name; const wxChar* label; wxPoint at96; wxSize size96; } rows[] = {
@@ -66,14 +52,14 @@ TEST_F(SavedNetworksPage, WithoutAWirelessServiceThePageSaysSoAndTheGeneratePage
     // Save, Copy and Print hand on the Generate page's code: not from this page.
     EXPECT_FALSE(dialog->saveButton->IsEnabled());
     EXPECT_FALSE(dialog->copyButton->IsEnabled() || dialog->printButton->IsEnabled());
-    EXPECT_EQ(StatusAfterListing(), L"本机没有无线网络服务");
+    EXPECT_EQ(WaitForListing(), L"本机没有无线网络服务");
     EXPECT_EQ(dialog->networkList->GetItemCount(), 0u);
     EXPECT_TRUE(dialog->refreshButton->IsEnabled());
     EXPECT_FALSE(dialog->useNetworkButton->IsEnabled());
 
     // Refresh asks again, with the same answer.
     Click(dialog->refreshButton);
-    EXPECT_EQ(StatusAfterListing(), L"本机没有无线网络服务");
+    EXPECT_EQ(WaitForListing(), L"本机没有无线网络服务");
 
     dialog->notebook->SetSelection(0);
     EXPECT_TRUE(dialog->saveButton->IsEnabled());

@@ -29,7 +29,9 @@ protected:
     void SetUp() override {
         DialogFixture::SetUp();
         scale = tavlo::LayoutScale(*dialog);
-        // Both pages shown once, so that every control has been styled and measured for real.
+        // Every page shown once, so that every control has been styled and measured for real.
+        dialog->notebook->SetSelection(2);
+        WaitForListing();
         dialog->notebook->SetSelection(1);
         dialog->notebook->SetSelection(0);
         for (int i = 0; i < 5; ++i) wxYield();
@@ -46,7 +48,9 @@ protected:
         return placed;
     }
 
-    std::vector<wxWindow*> Parents() const { return {dialog.get(), dialog->generatePage, dialog->aboutPage}; }
+    std::vector<wxWindow*> Parents() const {
+        return {dialog.get(), dialog->generatePage, dialog->aboutPage, dialog->networksPage};
+    }
 
     double scale = 1.0;
 };
@@ -121,7 +125,8 @@ TEST_F(ScaledLayout, PagesShowTheirWholeContent) {
     for (wxWindow* parent : Parents()) {
         const wxRect room(wxPoint(0, 0), parent->GetClientSize());
         for (wxWindow* control : PlacedOn(parent)) {
-            if (control == dialog->generatePage || control == dialog->aboutPage) continue;
+            if (control == dialog->generatePage || control == dialog->aboutPage || control == dialog->networksPage)
+                continue;
             EXPECT_TRUE(room.Contains(control->GetRect()))
                 << control->GetName() << " reaches " << control->GetRect().GetRight() << ","
                 << control->GetRect().GetBottom() << " on " << parent->GetName() << " of " << room.width << "x"

@@ -6,14 +6,18 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/dataview.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/radiobut.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/time.h>
+#include <wx/utils.h>
 
 #include "dialog/TavloDialog.h"
+#include "qr/Translation.h"
 
 namespace tavlo::test {
 
@@ -44,6 +48,17 @@ protected:
         wxCommandEvent event(wxEVT_BUTTON, button->GetId());
         event.SetEventObject(button);
         button->HandleWindowEvent(event);
+    }
+
+    // Runs the event loop while the 本机网络 page is still asking for the saved networks, for up
+    // to 30 s, and gives what its status line says then.
+    wxString WaitForListing() {
+        const wxLongLong deadline = wxGetLocalTimeMillis() + 30000;
+        while (dialog->networkStatus->GetLabel() == Tr(L"正在读取本机网络…") && wxGetLocalTimeMillis() < deadline) {
+            wxYield();
+            wxMilliSleep(10);
+        }
+        return dialog->networkStatus->GetLabel();
     }
 
     // The picture the preview control holds now.

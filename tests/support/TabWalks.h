@@ -31,4 +31,17 @@ inline const std::vector<TabWalk>& TabWalks() {
     return walks;
 }
 
+// On the 本机网络 page with nothing to use yet (no wireless service, so 使用此网络 is disabled and
+// so are Save, Copy and Print), from the list: its Refresh button, then the strip under the page,
+// the tabs, and back into the list; Shift+Tab the reverse.
+inline const std::vector<TabWalk>& NetworksPageTabWalks() {
+    static const std::vector<TabWalk> walks = {
+        {"forward", &TavloDialog::size200, false,
+         {"ID_BUTTON6", "ID_CHECKBOX1", "ID_BUTTON1", "ID_NOTEBOOK1", "ID_DATAVIEW1"}},
+        {"backward", &TavloDialog::size200, true,
+         {"ID_NOTEBOOK1", "ID_BUTTON1", "ID_CHECKBOX1", "ID_BUTTON6", "ID_DATAVIEW1"}},
+    };
+    return walks;
+}
+
 }  // namespace tavlo::test
