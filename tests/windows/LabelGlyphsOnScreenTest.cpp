@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 #include <wx/choice.h>
+#include <wx/control.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
 #include <wx/textctrl.h>
@@ -116,7 +117,7 @@ protected:
     void CollectShownTexts(wxWindow* parent, std::set<wxWindow*>& seen, std::vector<Shown>& all) {
         for (wxWindow* control : parent->GetChildren()) {
             if (!control->IsShownOnScreen() || !seen.insert(control).second) continue;
-            const wxString text = control->GetLabelText();
+            const wxString text = wxControl::RemoveMnemonics(control->GetLabel());
             // A field's or a choice's text is its value, not a label; pages and the notebook hold texts.
             if (HasChinese(text.ToStdWstring()) && !wxDynamicCast(control, wxNotebook) &&
                 !wxDynamicCast(control, wxPanel) && !wxDynamicCast(control, wxTextCtrl) &&

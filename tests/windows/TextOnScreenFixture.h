@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 #include <wx/image.h>
+#include <wx/statbox.h>
 
 #include "tests/support/ShownDialogFixture.h"
 
@@ -45,9 +47,18 @@ protected:
         control->SetSize(rect);  // a static text sizes itself to its label
         control->Refresh();
         Settle();
+        // A group box's area holds other controls: a field's caret blinks in them between the grabs.
+        std::vector<wxRect> others;
+        for (wxWindow* sibling : control->GetParent()->GetChildren())
+            if (sibling != control && sibling->IsShownOnScreen() && !wxDynamicCast(sibling, wxStaticBox))
+                others.push_back(wxRect(sibling->GetScreenPosition(), sibling->GetSize()));
+        const auto covered = [&](int x, int y) {
+            return std::any_of(others.begin(), others.end(),
+                               [&](const wxRect& r) { return r.Contains(area.GetTopLeft() + wxPoint(x, y)); });
+        };
         const wxColour background = MostCommonColour(shown);
         return Box(area, shown, background, [&](int x, int y) {
-            return Pixel(shown, x, y) != background && Pixel(shown, x, y) != Pixel(blank, x, y);
+            return Pixel(shown, x, y) != background && Pixel(shown, x, y) != Pixel(blank, x, y) && !covered(x, y);
         });
     }
 
