@@ -2,7 +2,8 @@
 // without them, and without a font linked to one that has them, draws each character as its empty
 // missing-glyph box, and measures it so too: the text's own extent cannot tell. The box is narrower
 // than a Chinese glyph, so the text on screen (found where it is drawn, TextOnScreenFixture) comes out
-// narrower than the same text measured with its Chinese characters in a face known to have them.
+// narrower than the same text drawn by the test with its Chinese characters in a face known to have
+// them.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -75,13 +76,15 @@ std::wstring FaceWithGlyphs(const std::wstring& chars) {
 struct Measures {
     std::wstring face;  // the face the control's font came out as (its full name)
     int extent;         // the text measured in the control's font, as the system draws it
-    int withGlyphs;     // the Chinese characters measured in the face that has them, the rest as drawn
+    int withGlyphs;     // the width of the ink of the text drawn here with its Chinese characters in
+                        // the face that has them and the rest in the control's font
 };
 
 Measures Measure(HFONT own, const std::wstring& glyphFace, const std::wstring& text) {
-    HDC dc = ::GetDC(nullptr);
+    HDC screen = ::GetDC(nullptr);
+    HDC dc = ::CreateCompatibleDC(screen);
     HFONT reference = WithFace(own, glyphFace);
-    HGDIOBJ old = ::SelectObject(dc, own);
+    HGDIOBJ oldFont = ::SelectObject(dc, own);
     Measures m{L"?", 0, 0};
     std::vector<char> buffer(::GetOutlineTextMetricsW(dc, 0, nullptr) + 1);
     auto* metrics = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
@@ -90,18 +93,42 @@ Measures Measure(HFONT own, const std::wstring& glyphFace, const std::wstring& t
     SIZE size{};
     ::GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
     m.extent = size.cx;
+
+    // Black on white, run after run, each where the one before ends; then the ink's left and right.
+    const int width = 2 * size.cx + 100, height = 3 * size.cy + 20;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB};
+    void* bits = nullptr;
+    HBITMAP bitmap = ::CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ oldBitmap = ::SelectObject(dc, bitmap);
+    ::PatBlt(dc, 0, 0, width, height, WHITENESS);
+    ::SetBkMode(dc, TRANSPARENT);
+    ::SetTextColor(dc, RGB(0, 0, 0));
+    int x = 10;
     for (size_t i = 0; i < text.size();) {
         const bool chinese = IsChinese(text[i]);
         size_t j = i;
         while (j < text.size() && IsChinese(text[j]) == chinese) ++j;
         ::SelectObject(dc, chinese ? reference : own);
+        ::TextOutW(dc, x, 10, text.c_str() + i, int(j - i));
         ::GetTextExtentPoint32W(dc, text.c_str() + i, int(j - i), &size);
-        m.withGlyphs += size.cx;
+        x += size.cx;
         i = j;
     }
-    ::SelectObject(dc, old);
+    ::GdiFlush();
+    const auto* pixel = static_cast<const DWORD*>(bits);
+    int left = width, right = -1;
+    for (int row = 0; row < height; ++row)
+        for (int column = 0; column < width; ++column)
+            if ((pixel[row * width + column] & 0xffffff) != 0xffffff)
+                left = std::min(left, column), right = std::max(right, column);
+    m.withGlyphs = right < left ? 0 : right - left + 1;
+    ::SelectObject(dc, oldBitmap);
+    ::SelectObject(dc, oldFont);
+    ::DeleteObject(bitmap);
     ::DeleteObject(reference);
-    ::ReleaseDC(nullptr, dc);
+    ::DeleteDC(dc);
+    ::ReleaseDC(nullptr, screen);
     return m;
 }
 
@@ -116,10 +143,10 @@ protected:
     // Every text with Chinese characters shown now: controls with a label, and the notebook's tabs.
     void CollectShownTexts(wxWindow* parent, std::set<wxWindow*>& seen, std::vector<Shown>& all) {
         for (wxWindow* control : parent->GetChildren()) {
-            if (!control->IsShownOnScreen() || !seen.insert(control).second) continue;
+            if (!control->IsShownOnScreen()) continue;
             const wxString text = wxControl::RemoveMnemonics(control->GetLabel());
             // A field's or a choice's text is its value, not a label; pages and the notebook hold texts.
-            if (HasChinese(text.ToStdWstring()) && !wxDynamicCast(control, wxNotebook) &&
+            if (HasChinese(text.ToStdWstring()) && seen.insert(control).second && !wxDynamicCast(control, wxNotebook) &&
                 !wxDynamicCast(control, wxPanel) && !wxDynamicCast(control, wxTextCtrl) &&
                 !wxDynamicCast(control, wxChoice))
                 all.push_back({control->GetName().ToStdString(), text, static_cast<HFONT>(control->GetFont().GetHFONT()),
@@ -166,7 +193,7 @@ TEST_F(LabelGlyphsOnScreen, EveryChineseTextShowsItsGlyphs) {
     const std::wstring glyphFace = FaceWithGlyphs(chars);
     ASSERT_FALSE(glyphFace.empty()) << "no installed face has the dialog's Chinese characters";
     printf("Chinese glyphs measured in \"%s\"\n", wxString(glyphFace).utf8_string().c_str());
-    // Where the glyph is drawn the text's ink spans its measure less the side bearings, a pixel or two;
+    // The same text drawn by the system's own hand differs by a pixel or two of smoothing and placing;
     // each empty box is several pixels narrower than the glyph it stands for.
     const int tolerance = dialog->FromDIP(4);
     for (const Shown& shown : all) {
