@@ -33,7 +33,7 @@ else
 BUILD_DIR ?= build
 SANITIZE_FLAGS := -DTAVLO_SANITIZE=OFF
 endif
-# make fuzz: clang, libFuzzer and both sanitizers, in its own tree; FUZZ_SECONDS bounds the run.
+# make fuzz: clang, libFuzzer and both sanitizers, in its own tree; FUZZ_SECONDS bounds each target's run.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
 BUILD_TYPE ?= RelWithDebInfo
@@ -79,8 +79,9 @@ fuzz: deps
 	@command -v clang++ >/dev/null || { echo "make fuzz needs clang++ (scripts/install-deps.sh installs it)" >&2; exit 1; }
 	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
 	  -DTAVLO_SANITIZE=ON -DTAVLO_FUZZ=ON
-	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tavlo_fuzz
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target tavlo_fuzz tavlo_fuzz_profile
 	tests/fuzz/run-fuzz.sh $(FUZZ_DIR)/tavlo_fuzz $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz-work
+	tests/fuzz/run-fuzz.sh $(FUZZ_DIR)/tavlo_fuzz_profile $(FUZZ_SECONDS) $(FUZZ_DIR)/fuzz-profile-work
 
 # DESTDIR stages the files (cmake --install reads it); PREFIX overrides the configured prefix.
 install: build

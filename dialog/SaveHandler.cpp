@@ -15,6 +15,7 @@
 #include "qr/ModuleMatrix.h"
 #include "qr/NetworkText.h"
 #include "qr/PictureFile.h"
+#include "qr/SvgPicture.h"
 #include "qr/SymbolPicture.h"
 
 #ifndef __WXMSW__
@@ -69,14 +70,14 @@ void TavloDialog::OnSave(wxCommandEvent& WXUNUSED(event)) {
         wxLogError("%s", tavlo::Tr(L"无法生成二维码（内存不足），未保存任何文件。"));
         return;
     }
-    SaveUnderChosenName(tavlo::MakeSavedPicture(*symbol, saveSize));
+    SaveUnderChosenName(*symbol);
 }
 
-bool TavloDialog::SaveUnderChosenName(const wxImage& picture) {
+bool TavloDialog::SaveUnderChosenName(const tavlo::ModuleMatrix& symbol) {
     wxFileDialog* files = FileDialog();
     if (files->ShowModal() != wxID_OK) return false;
-    const std::optional<tavlo::PictureKind> kind = tavlo::PictureKindForFilter(files->GetFilterIndex());
-    if (!kind) return false;
+    const std::optional<tavlo::PictureKind> chosenKind = tavlo::PictureKindForFilter(files->GetFilterIndex());
+    if (!chosenKind) return false;
 
     const wxString chosen = files->GetPath();
     // GTK's dialog forgets its folder when shown again although it reports it; say it once more.
@@ -87,8 +88,15 @@ bool TavloDialog::SaveUnderChosenName(const wxImage& picture) {
     const wxString& path = chosen;
 #else
     // GTK's dialog adds no extension of its own; the user gets the one of the chosen filter.
-    const wxString path = tavlo::WithDefaultExtension(chosen, *kind);
+    const wxString path = tavlo::WithDefaultExtension(chosen, *chosenKind);
     if (path != chosen && wxFileName::FileExists(path) && !ConfirmReplace(this, wxFileName(path))) return false;
 #endif
-    return tavlo::WritePictureFile(picture, path, *kind);
+    // A name typed with a known extension is written as what it names, whatever the filter: a
+    // "menu.svg" holding PNG bytes would be refused by the programs it is meant for.
+    const tavlo::PictureKind kind = tavlo::PictureKindToWrite(path, *chosenKind);
+    if (kind == tavlo::PictureKind::Svg) {
+        const std::string svg = tavlo::MakeSavedSvg(symbol, saveSize, ssidField->GetValue());
+        return tavlo::WriteEncodedFile(svg.data(), svg.size(), path);
+    }
+    return tavlo::WritePictureFile(tavlo::MakeSavedPicture(symbol, saveSize), path, kind);
 }

@@ -8,6 +8,7 @@
 
 #include "dialog/LayoutScale.h"
 #include "networks/SavedNetworkSource.h"
+#include "qr/ModuleMatrix.h"
 
 class wxButton;
 class wxCheckBox;
@@ -193,7 +194,7 @@ private:
     // Both fields hold what the flags say and what the rules accept, read from the controls now.
     bool InputsAcceptable() const;
     void SelectSize(wxRadioButton* own, int size);
-    bool SaveUnderChosenName(const wxImage& picture);
+    bool SaveUnderChosenName(const tavlo::ModuleMatrix& symbol);
 
     bool toolkitVersionShown = false;
     // The printer, paper and copies the user chose last, offered again at the next Print.

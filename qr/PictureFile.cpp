@@ -20,6 +20,7 @@ wxBitmapType ToolkitType(PictureKind kind) {
         case PictureKind::Png: return wxBITMAP_TYPE_PNG;
         case PictureKind::Jpeg: return wxBITMAP_TYPE_JPEG;
         case PictureKind::Bmp: return wxBITMAP_TYPE_BMP;
+        case PictureKind::Svg: break;  // not a picture the toolkit writes
     }
     return wxBITMAP_TYPE_INVALID;
 }
@@ -51,8 +52,22 @@ std::optional<PictureKind> PictureKindForFilter(int filterIndex) {
         case 0: return PictureKind::Png;
         case 1: return PictureKind::Jpeg;
         case 2: return PictureKind::Bmp;
+        case 3: return PictureKind::Svg;
         default: return std::nullopt;
     }
+}
+
+std::optional<PictureKind> PictureKindForName(const wxString& path) {
+    const wxString extension = wxFileName(path).GetExt().Lower();
+    if (extension == "png") return PictureKind::Png;
+    if (extension == "jpg" || extension == "jpeg") return PictureKind::Jpeg;
+    if (extension == "bmp") return PictureKind::Bmp;
+    if (extension == "svg") return PictureKind::Svg;
+    return std::nullopt;
+}
+
+PictureKind PictureKindToWrite(const wxString& path, PictureKind chosen) {
+    return PictureKindForName(path).value_or(chosen);
 }
 
 wxString PictureExtension(PictureKind kind) {
@@ -60,13 +75,14 @@ wxString PictureExtension(PictureKind kind) {
         case PictureKind::Png: return ".png";
         case PictureKind::Jpeg: return ".jpg";
         case PictureKind::Bmp: return ".bmp";
+        case PictureKind::Svg: return ".svg";
     }
     return wxString();
 }
 
-wxString WithDefaultExtension(const wxString& path, PictureKind kind) {
-    if (wxFileName(path).HasExt()) return path;
-    return path + PictureExtension(kind);
+wxString WithDefaultExtension(const wxString& path, PictureKind chosen) {
+    if (PictureKindForName(path)) return path;
+    return path + PictureExtension(chosen);
 }
 
 bool WritePictureFile(const wxImage& picture, const wxString& path, PictureKind kind) {
@@ -79,9 +95,10 @@ bool WritePictureFile(const wxImage& picture, const wxString& path, PictureKind 
             return false;
         }
     }
-    const size_t size = encoded.GetSize();
-    const void* bytes = encoded.GetOutputStreamBuffer()->GetBufferStart();
+    return WriteEncodedFile(encoded.GetOutputStreamBuffer()->GetBufferStart(), encoded.GetSize(), path);
+}
 
+bool WriteEncodedFile(const void* bytes, size_t size, const wxString& path) {
     const wxFileName target(path);
     wxFile file;
     const wxString temporary =

@@ -24,6 +24,8 @@ packages=(
   python3 x11-utils
   # copying and printing: the clipboard read back as a picture, the printed PDF measured
   xclip poppler-utils
+  # vector pictures: the SVG rendered by librsvg and by CairoSVG, checked by xmllint
+  librsvg2-bin python3-cairosvg libxml2-utils
   # the screen-reader test: a D-Bus session, the accessibility bus, AT-SPI read from Python
   dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi
   # packaging: desktop entry and metainfo validators, dpkg-shlibdeps and dpkg-buildflags, windres

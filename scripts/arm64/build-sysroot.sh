@@ -32,7 +32,7 @@ done
 
 # What the program links, what its tests link, and the fonts its labels need.
 packages=(
-  libc6-dev libstdc++-12-dev libwxgtk3.2-dev libgtk-3-dev libqrencode-dev
+  libc6-dev libstdc++-12-dev libwxgtk3.2-dev libgtk-3-dev libqrencode-dev libnm-dev
   libgtest-dev libzxing-dev
   fonts-dejavu-core fonts-wqy-microhei
 )

@@ -7,8 +7,9 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$(realpath "${1:-build-windows}")
 out=$(realpath -m "${2:-docs/screenshots/windows-generate.png}")
-# A Simplified Chinese session: there Wine gives the bold labels Chinese glyphs (tests/windows/wine-env.sh).
-export TAVLO_WINE_LOCALE=zh_CN.UTF-8
+# A Simplified Chinese session, as the program's users run it; TAVLO_WINE_LOCALE=C.UTF-8 shows the
+# tests' own session instead (tests/windows/wine-env.sh).
+export TAVLO_WINE_LOCALE=${TAVLO_WINE_LOCALE:-zh_CN.UTF-8}
 . tests/windows/wine-env.sh "$build/wine-test"
 trap wine_env_stop EXIT
 wine_env_start

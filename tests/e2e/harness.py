@@ -43,7 +43,8 @@ HIDDEN_BOX = (12, 312)
 COPY_BUTTON = (120, 305)
 PRINT_BUTTON = (225, 305)
 
-TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert", "zbarimg", "ZXingReader", "xclip"]
+TOOLS = ["Xvfb", "openbox", "xdotool", "xprop", "xwininfo", "import", "convert", "zbarimg", "ZXingReader", "xclip",
+         "rsvg-convert"]
 
 WAIT = float(os.environ.get("TAVLO_E2E_WAIT", "15"))  # seconds before a wait gives up
 
@@ -200,6 +201,8 @@ def file_kind(path):
         return "jpg"
     if head.startswith(b"BM"):
         return "bmp"
+    if head.startswith(b"<?xml") and b"<svg " in Path(path).read_bytes()[:200]:
+        return "svg"
     return None
 
 
@@ -625,7 +628,7 @@ class Tavlo:
         name into the Name field and presses Return."""
         _, _, width, height = self.xs.geometry(dialog)
         if filter_index is not None:
-            self.choose_in_popup(width - 40, height - 69, filter_index, 3, window=dialog)
+            self.choose_in_popup(width - 40, height - 69, filter_index, 4, window=dialog)
         self.key("alt+n", "ctrl+a")
         self.type(typed)
         # The dialog checks the typed folder in the background and ignores Return until its Save

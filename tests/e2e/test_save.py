@@ -2,11 +2,12 @@
 no file replaced before the user agrees."""
 
 import os
+import subprocess
 
 from harness import (NETWORK_TYPES, SIZE_RADIOS, SSID_FIELD, TYPE_CHOICE, WAIT, E2ETest, Picture,
                      file_kind, main, network_text, wait_until, zbar_bytes, zxing_bytes)
 
-KINDS = ["png", "jpg", "bmp"]  # in the order of the dialog's filters
+KINDS = ["png", "jpg", "bmp", "svg"]  # in the order of the dialog's filters
 
 
 class Saving(E2ETest):
@@ -22,6 +23,10 @@ class Saving(E2ETest):
 
     def assert_saved_picture(self, path, kind, size, text):
         self.assertEqual(file_kind(path), kind, f"{path.name} holds a {file_kind(path)} picture")
+        if kind == "svg":  # as a program that opens it shows it: rendered by librsvg at its own size
+            rendered = path.with_name(path.name + ".png")
+            subprocess.run(["rsvg-convert", "-b", "white", "-o", str(rendered), str(path)], check=True)
+            path = rendered
         picture = Picture.from_file(path)
         self.assertEqual((picture.width, picture.height), (size, size))
         self.assertEqual(zbar_bytes(path), text.encode(), "zbar")
@@ -35,8 +40,12 @@ class Saving(E2ETest):
                  (1, 800, "keyboard", "nopass", "out", "wifi", "wifi.jpg"),
                  (2, 1000, "mouse", "WPA", "out", "wifi", "wifi.bmp"),
                  (0, 200, None, "WPA", "输出", "家里的网络", "家里的网络.png"),
-                 # A name with an extension keeps it; the filter still says what is written.
-                 (1, 400, "keyboard", "WPA", "out", "photo.png", "photo.png")]
+                 (3, 800, "mouse", "WPA", "out", "menu", "menu.svg"),
+                 # A name with a known extension keeps it and says what is written, whatever the
+                 # filter; another extension gets the filter's after it.
+                 (1, 400, "keyboard", "WPA", "out", "photo.png", "photo.png"),
+                 (0, 200, None, "WPA", "out", "poster.SVG", "poster.SVG"),
+                 (2, 200, None, "WPA", "out", "cafe.menu", "cafe.menu.bmp")]
         for number, (filter_index, size, how, kind, folder, typed, expected) in enumerate(cases):
             with self.subTest(filter=KINDS[filter_index], size=size, typed=typed):
                 self.stop_all()
@@ -57,7 +66,8 @@ class Saving(E2ETest):
                 path = out / expected
                 wait_until(path.exists, f"{path} to be written")
                 self.assertEqual(sorted(os.listdir(out)), [expected], "nothing else written")
-                self.assert_saved_picture(path, KINDS[filter_index], size, text)
+                written = {".png": "png", ".jpg": "jpg", ".bmp": "bmp", ".svg": "svg"}[path.suffix.lower()]
+                self.assert_saved_picture(path, written, size, text)
                 app.stop()
 
     def test_existing_file_is_replaced_only_after_the_user_agrees(self):

@@ -7,6 +7,8 @@
 #include <string>
 #include <wx/string.h>
 
+#include "tests/fuzz/Utf8.h"
+
 namespace tavlo::fuzz {
 
 struct Case {
@@ -16,9 +18,6 @@ struct Case {
     std::string ssidUtf8;      // what a scanner must give back, as bytes
     std::string passwordUtf8;
 };
-
-// The text as UTF-8; surrogate code points are encoded as they are (the callers never make them).
-std::string Utf8(const std::u32string& text);
 
 // The fields a fuzz input stands for: first byte the type, then SSID, 0xFF, password.
 Case CaseFromBytes(const uint8_t* data, size_t size);

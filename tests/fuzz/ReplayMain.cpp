@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/fuzz/NetworkTextFuzz.h"
+#include "tests/fuzz/Utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -87,6 +87,6 @@ int main(int argc, char** argv) {
     }
     std::mt19937 random(seed);
     for (long i = 0; i < randomCount; ++i) Run(RandomInput(random));
-    std::printf("%zu corpus inputs and %ld random inputs (seed %lu) read back unchanged\n", files, randomCount, seed);
+    std::printf("%zu corpus inputs and %ld random inputs (seed %lu) passed the target's checks\n", files, randomCount, seed);
     return 0;
 }

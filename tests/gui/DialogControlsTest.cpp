@@ -221,7 +221,8 @@ TEST_F(DialogControls, FileDialogObject) {
     EXPECT_EQ(dialog->FileDialog(), files);
     EXPECT_EQ(files->GetParent(), dialog.get());
     EXPECT_EQ(files->GetMessage(), L"保存");
-    EXPECT_EQ(files->GetWildcard(), "PNG files ( *.png )|*.png|JPG files ( *.jpg )|*.jpg|BMP files ( *.bmp )|*.bmp");
+    EXPECT_EQ(files->GetWildcard(),
+              "PNG files ( *.png )|*.png|JPG files ( *.jpg )|*.jpg|BMP files ( *.bmp )|*.bmp|SVG files ( *.svg )|*.svg");
     EXPECT_EQ(files->GetWindowStyleFlag() & (wxFD_SAVE | wxFD_OVERWRITE_PROMPT), wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
     EXPECT_EQ(files->GetFilterIndex(), 0);
 }

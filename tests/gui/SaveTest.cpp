@@ -17,6 +17,7 @@
 #include "qr/ModuleMatrix.h"
 #include "qr/NetworkText.h"
 #include "qr/PictureFile.h"
+#include "qr/SvgPicture.h"
 #include "qr/SymbolPicture.h"
 #include "tests/support/Decoders.h"
 #include "tests/support/DialogFixture.h"
@@ -185,14 +186,34 @@ TEST_F(Save, EachSizeInEachKindDecodesToTheNetworkText) {
     EXPECT_EQ(dialog->FileDialog()->GetDirectory(), folder);  // the next Save opens here
 }
 
-TEST_F(Save, TheFilterDecidesTheKindAndABareNameGetsItsExtension) {
+// The SVG type writes the document the SVG writer makes of the code at the click, at the chosen
+// size (which tests/render renders and decodes), named after the network.
+TEST_F(Save, SvgIsTheCodeAtTheChosenSize) {
+    dialog->ssidField->SetValue(L"咖啡店;Net");
+    const tavlo::ModuleMatrix symbol = *tavlo::EncodeSymbol(CurrentBytes());
+    for (const auto& s : {std::make_pair(&TavloDialog::size400, 400), std::make_pair(&TavloDialog::size1000, 1000)}) {
+        ChooseSize(dialog.get()->*s.first);
+        const wxString path = In(wxString::Format(L"菜单-%d", s.second));
+        SaveAs(path, 3);
+        EXPECT_EQ(ReadBytes(path + ".svg"), tavlo::MakeSavedSvg(symbol, s.second, L"咖啡店;Net"));
+    }
+    EXPECT_TRUE(log.errors.empty());
+}
+
+// A name with a known extension (any case) is written as what it names, whatever the filter;
+// any other name gets the filter's extension and kind.
+TEST_F(Save, TheNamesExtensionOrElseTheFilterDecidesTheKind) {
     const struct { const wchar_t* typed; int filter; const wchar_t* written; std::string magic; } cases[] = {
         {L"code", 0, L"code.png", "\x89PNG"},
         {L"二维码", 1, L"二维码.jpg", "\xFF\xD8\xFF"},
         {L"code", 2, L"code.bmp", "BM"},
-        {L"photo.png", 1, L"photo.png", "\xFF\xD8\xFF"},
-        {L"picture.jpg", 0, L"picture.jpg", "\x89PNG"},
-        {L"my.code.gif", 2, L"my.code.gif", "BM"},
+        {L"code", 3, L"code.svg", "<?xml"},
+        {L"photo.png", 1, L"photo.png", "\x89PNG"},
+        {L"picture.jpg", 0, L"picture.jpg", "\xFF\xD8\xFF"},
+        {L"menu.svg", 0, L"menu.svg", "<?xml"},
+        {L"Poster.SVG", 2, L"Poster.SVG", "<?xml"},
+        {L"old.JPEG", 3, L"old.JPEG", "\xFF\xD8\xFF"},
+        {L"my.code.gif", 2, L"my.code.gif.bmp", "BM"},
     };
     for (const auto& c : cases) {
         SaveAs(In(c.typed), c.filter);

@@ -11,13 +11,16 @@
 #   keyfile per case, mode 0600) and every device unmanaged.
 # Usage: with-network-manager.sh [--no-daemon] command [argument ...]
 #   --no-daemon  the bus and polkit only: a computer where NetworkManager is not running
-# Needs root (namespaces; NetworkManager runs as root). The command runs as given; the bus lets
-# any user in, so it may drop to another user itself (setpriv).
+# Needs root (namespaces; NetworkManager runs as root): without it, or where namespaces are not
+# allowed, it exits 77, which CTest reports as skipped. The command runs as given; the bus lets any
+# user in, so it may drop to another user itself (setpriv).
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
 start_daemon=1
 if [ "${1:-}" = --no-daemon ]; then start_daemon=0; shift; fi
-[ "$(id -u)" -eq 0 ] || { echo "with-network-manager: needs root (namespaces, the daemon)" >&2; exit 1; }
+[ "$(id -u)" -eq 0 ] || { echo "with-network-manager: skipped: needs root (namespaces, the daemon)" >&2; exit 77; }
+unshare --net --mount --uts true 2>/dev/null || {
+  echo "with-network-manager: skipped: this system allows no network and mount namespace" >&2; exit 77; }
 
 daemon=
 if [ $start_daemon -eq 1 ]; then

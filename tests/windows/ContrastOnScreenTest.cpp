@@ -1,7 +1,8 @@
-// Every text of both pages as the screen shows it, whatever the system's colour scheme: the colour
-// of its strongest pixel against the colour most of its area has, by the WCAG contrast ratio, which
-// low-vision users need at 4.5 or more. check-contrast.sh runs this suite again under a high-contrast
-// black scheme; in the normal scheme DialogControls checks that the dialog keeps its own colours.
+// Every text of both pages as the screen shows it, whatever the system's colour scheme: the colour of
+// its strongest pixel where the text is drawn (TextOnScreenFixture) against the colour most of its
+// control has, by the WCAG contrast ratio, which low-vision users need at 4.5 or more.
+// check-contrast.sh runs this suite again under a high-contrast black scheme; in the normal scheme
+// DialogControls checks that the dialog keeps its own colours.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -20,11 +21,12 @@
 
 #include "qr/NetworkText.h"
 #include "tests/support/Decoders.h"
-#include "tests/support/ShownDialogFixture.h"
+#include "tests/windows/TextOnScreenFixture.h"
 
 namespace {
 
-using tavlo::test::ShownDialogFixture;
+using tavlo::test::DrawnText;
+using tavlo::test::TextOnScreenFixture;
 
 double Linear(unsigned char channel) {
     const double c = channel / 255.0;
@@ -57,24 +59,21 @@ struct Measured {
     std::string what;
     wxColour text, background;
     double ratio;
+    wxRect box;  // where the text was found, on screen
 };
 
-class ContrastOnScreen : public ShownDialogFixture {
+class ContrastOnScreen : public TextOnScreenFixture {
 protected:
-    // The background is the colour most pixels have; the text the pixel farthest from it.
-    static Measured Measure(const std::string& what, const wxRect& area) {
-        const wxImage image = GrabScreen(area);
-        std::map<unsigned long, int> counts;
-        const unsigned char* p = image.GetData();
-        const size_t n = size_t(image.GetWidth()) * image.GetHeight();
-        for (size_t i = 0; i < n; ++i) ++counts[(p[3 * i] << 16) | (p[3 * i + 1] << 8) | p[3 * i + 2]];
-        const auto most = std::max_element(counts.begin(), counts.end(),
-                                           [](const auto& a, const auto& b) { return a.second < b.second; });
-        const wxColour background((most->first >> 16) & 255, (most->first >> 8) & 255, most->first & 255);
-        Measured m{what, background, background, 1.0};
-        for (const auto& [rgb, count] : counts) {
-            const wxColour colour((rgb >> 16) & 255, (rgb >> 8) & 255, rgb & 255);
-            const double ratio = Contrast(colour, background);
+    // The text's colour is its pixel farthest from the control's background.
+    static Measured Measure(const std::string& what, const DrawnText& drawn) {
+        Measured m{what + (drawn.box.IsEmpty() ? "  (no text found on screen)" : ""), drawn.background,
+                   drawn.background, 1.0, drawn.box};
+        if (drawn.box.IsEmpty()) return m;
+        const unsigned char* p = drawn.pixels.GetData();
+        const size_t n = size_t(drawn.pixels.GetWidth()) * drawn.pixels.GetHeight();
+        for (size_t i = 0; i < n; ++i) {
+            const wxColour colour(p[3 * i], p[3 * i + 1], p[3 * i + 2]);
+            const double ratio = Contrast(colour, drawn.background);
             if (ratio > m.ratio) m.text = colour, m.ratio = ratio;
         }
         return m;
@@ -83,24 +82,14 @@ protected:
         const wxPoint origin = control->GetScreenPosition();
         return wxRect(origin.x + left, origin.y + top, width, height);
     }
-    // Where each kind of control draws its text, leaving out frames, circles and arrows, which the
-    // system draws in its own colours and would stand in for a text nobody can read.
-    static wxRect TextArea(wxWindow* control) {
+    // Fields and choices show their value inside a frame the system draws in its own colours; their
+    // inside holds nothing but the text. Every other control's text is what its label draws.
+    DrawnText FindText(wxWindow* control) {
         const wxSize size = control->GetSize();
-        const wxSize text = control->GetTextExtent(control->GetLabel().empty() ? wxString("Xy") : control->GetLabel());
-        if (wxDynamicCast(control, wxStaticBox)) {
-            // The title stands in a gap of the frame's top line, a few pixels from its left end.
-            const int inset = control->FromDIP(14);
-            return OnScreen(control, inset, 0, std::max(4, text.x - control->FromDIP(12)), text.y);
-        }
-        // The label, right of the circle or the square.
-        if (wxDynamicCast(control, wxRadioButton) || wxDynamicCast(control, wxCheckBox))
-            return OnScreen(control, size.x - text.x, 0, text.x, size.y);
         if (wxDynamicCast(control, wxChoice))  // the shown item, left of the drop-down button
-            return OnScreen(control, 3, 3, size.x - 6 - ::GetSystemMetrics(SM_CXVSCROLL), size.y - 6);
-        if (wxDynamicCast(control, wxTextCtrl) || wxDynamicCast(control, wxButton))
-            return OnScreen(control, 4, 4, size.x - 8, size.y - 8);
-        return OnScreen(control, 0, 0, size.x, size.y);
+            return FindTextIn(OnScreen(control, 3, 3, size.x - 6 - ::GetSystemMetrics(SM_CXVSCROLL), size.y - 6));
+        if (wxDynamicCast(control, wxTextCtrl)) return FindTextIn(OnScreen(control, 4, 4, size.x - 8, size.y - 8));
+        return FindLabelText(control);
     }
     // Every control of the page shown now that carries a text, and the notebook's tabs.
     std::vector<Measured> MeasureShownTexts() {
@@ -115,7 +104,7 @@ protected:
             if (control->GetLabel().empty() && !wxDynamicCast(control, wxTextCtrl) && !wxDynamicCast(control, wxChoice))
                 continue;
             all.push_back(Measure(control->GetName().ToStdString() + " " + control->GetLabel().utf8_string(),
-                                  TextArea(control)));
+                                  FindText(control)));
         }
         HWND tabs = static_cast<HWND>(dialog->notebook->GetHWND());
         for (int tab = 0; tab < int(dialog->notebook->GetPageCount()); ++tab) {
@@ -124,21 +113,21 @@ protected:
             POINT corner{r.left, r.top};
             ::ClientToScreen(tabs, &corner);
             all.push_back(Measure("tab " + dialog->notebook->GetPageText(tab).utf8_string(),
-                                  wxRect(corner.x + 3, corner.y + 3, r.right - r.left - 6, r.bottom - r.top - 5)));
+                                  FindTextIn(wxRect(corner.x + 3, corner.y + 3, r.right - r.left - 6, r.bottom - r.top - 5))));
         }
         wxWindow* const strip[] = {dialog->hiddenBox, dialog->copyButton, dialog->printButton, dialog->saveButton,
                                    dialog->exitButton};
         for (wxWindow* button : strip)
             if (button->IsEnabled())
                 all.push_back(Measure(button->GetName().ToStdString() + " " + button->GetLabel().utf8_string(),
-                                  TextArea(button)));
+                                      FindText(button)));
         return all;
     }
     void ExpectReadable(const std::vector<Measured>& all) {
         for (const Measured& m : all) {
-            printf("contrast %5.2f  text #%02x%02x%02x on #%02x%02x%02x  %s\n", m.ratio, m.text.Red(),
-                   m.text.Green(), m.text.Blue(), m.background.Red(), m.background.Green(), m.background.Blue(),
-                   m.what.c_str());
+            printf("contrast %5.2f  text #%02x%02x%02x on #%02x%02x%02x  %dx%d at %d,%d  %s\n", m.ratio,
+                   m.text.Red(), m.text.Green(), m.text.Blue(), m.background.Red(), m.background.Green(),
+                   m.background.Blue(), m.box.width, m.box.height, m.box.x, m.box.y, m.what.c_str());
             EXPECT_GE(m.ratio, 4.5) << m.what;
         }
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The dialog under Windows' display scale settings of 125, 150 and 200 %: the layout, legibility and
-# on-screen preview suites run again with the prefix's LogPixels at 120, 144 and 192 (Wine hands a
+# The dialog under Windows' display scale settings of 125, 150 and 200 %: the layout, legibility,
+# Chinese glyphs and on-screen preview suites run again with the prefix's LogPixels at 120, 144 and 192 (Wine hands a
 # per-monitor-aware program that DPI, as Windows does on such a monitor), then 96 again.
 # Usage: check-dpi.sh BUILD_DIR
 set -uo pipefail
@@ -16,7 +16,7 @@ for dpi in 120 144 192; do
   for ui in zh_CN.UTF-8 en_US.UTF-8 zh_TW.UTF-8; do
     echo "== LogPixels $dpi, $ui"
     if ! LC_MESSAGES=$ui wine "$build/tavlo_gui_tests.exe" \
-         --gtest_filter='ScaledLayout.*:Legibility.*:PreviewOnScreen.*:Language.*' \
+         --gtest_filter='ScaledLayout.*:Legibility.*:LabelGlyphsOnScreen.*:PreviewOnScreen.*:Language.*' \
          </dev/null 2>&1 | tr -d '\r' | grep -v '^\[ *\(RUN\|OK\) *\]'; then
       echo "FAIL: the suites at LogPixels $dpi in $ui"
       failures=$((failures + 1))

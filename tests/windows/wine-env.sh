@@ -3,17 +3,17 @@
 # The prefix has its own HOME (nothing of the user's is read or written), winemenubuilder off (no
 # menu entries or file associations on the host), Wine's user folders as real folders instead of links
 # into $HOME, a virtual desktop (keyboard focus is reliable there, without a window manager), and
-# font links that give the dialog's label faces Chinese glyphs (fonts-wqy-microhei).
+# font links that give the dialog's faces Chinese glyphs (fonts-wqy-microhei), bold and regular, in
+# every session the tests use.
 wine_work=$(realpath -m "$1")
 export HOME=$wine_work/home
 export WINEPREFIX=$HOME/.wine WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 # The session's locale: C.UTF-8 for the tests, TAVLO_WINE_LOCALE=zh_CN.UTF-8 for a Simplified Chinese
-# session (code page 936) as the program's users run it. Only in such a session does Wine add the
-# fonts linked to "Microsoft Sans Serif" to every font, as Chinese Windows does, which is what gives
-# the bold labels their Chinese glyphs (see below); but in it Wine 8 fails to create files with
-# Chinese names (CreateFileW: ERROR_FILE_NOT_FOUND), which the Save tests need, so the tests run in
-# C.UTF-8 and the screenshot in zh_CN. The locale is compiled into the work folder (LOCPATH).
+# session (code page 936) as the program's users run it. In that session Wine 8 fails to create files
+# with Chinese names (CreateFileW: ERROR_FILE_NOT_FOUND), which the Save tests need, so the tests run
+# in C.UTF-8 and the README's screenshot in zh_CN; the font links below serve both. The locale is
+# compiled into the work folder (LOCPATH).
 # Windows' UI language, which Tavlo's texts follow, Wine takes from LC_MESSAGES apart from the code
 # page: TAVLO_WINE_UI_LOCALE (zh_CN.UTF-8, the code's own texts, unless a test asks for en_US.UTF-8
 # or zh_TW.UTF-8) in a C.UTF-8 session keeps the code page the Save tests need.
@@ -40,7 +40,11 @@ wine_env_start() {
   wine_xvfb_pid=$!
   local n; read -r n <"$fifo"; rm -f "$fifo"
   export DISPLAY=:$n
-  if [ ! -f "$WINEPREFIX/.tavlo-ready" ]; then
+  # The stamp names the settings it was made with: a prefix made by an older wine-env.sh is set up
+  # again, so that a changed setting reaches every work folder, not only new ones.
+  local stamp
+  stamp=$(sha256sum <"$wine_env_here/wine-env.sh" | cut -c1-16)
+  if [ "$(cat "$WINEPREFIX/.tavlo-ready" 2>/dev/null)" != "$stamp" ]; then
     wineboot -i </dev/null >/dev/null 2>&1
     wineserver -w
     # User folders: real folders inside the prefix, not links into $HOME.
@@ -50,7 +54,7 @@ wine_env_start() {
     done
     wine_settings
     wineserver -w
-    touch "$WINEPREFIX/.tavlo-ready"
+    echo "$stamp" >"$WINEPREFIX/.tavlo-ready"
   fi
   # Started here with its output closed, so that Wine's helpers never hold CTest's pipes open.
   wineserver -p 300 </dev/null >/dev/null 2>&1
@@ -59,14 +63,18 @@ wine_env_start() {
 
 wine_reg() { wine reg "$@" /f </dev/null >/dev/null 2>&1; }
 
-# Faces the dialog's fonts resolve to under Wine (fonts-wine installed), measured with GetTextFace after
-# CreateFont: the GUI font (MS Shell Dlg -> Tahoma) and the About page's "Arial" come out with
-# WenQuanYi Micro Hei; the bold labels (9 pt, swiss family, no face: wxMSW leaves the face empty) come
-# out as DejaVu Sans, which has no Chinese: those showed boxes, even with Tahoma linked. Wine looks a
-# font's links up by the name asked for, which is empty for those labels, so no link of a face helps;
-# in a code page 936 session Wine adds the links of "Microsoft Sans Serif" to every font, and that
-# gives them Chinese glyphs (TAVLO_WINE_LOCALE=zh_CN.UTF-8, above).
-wine_linked_faces=("DejaVu Sans" "Tahoma" "Arial" "MS Sans Serif" "Microsoft Sans Serif" "Segoe UI")
+# Wine looks a font's links up by the full name of the face it chose (the names Windows keys its own
+# SystemLink entries by, "Segoe UI Bold" beside "Segoe UI"), not by the family asked for. Measured
+# with GetTextFace and GetOutlineTextMetrics after CreateFont under Wine 8 with the packages
+# scripts/install-deps.sh --windows installs: the bold labels (9 pt, swiss family, no face name:
+# wxMSW leaves it empty) come out as the face "DejaVu Sans Bold" (Wine's fallback for an empty swiss
+# face; Arial and Liberation Sans are not installed), the regular ones as "DejaVu Sans"; the GUI font
+# (MS Shell Dlg -> Tahoma) and the About page's "Arial" find WenQuanYi Micro Hei through the links of
+# their names. Linking only "DejaVu Sans" left every bold label as empty boxes in C.UTF-8; in a code
+# page 936 session Wine adds the links of "Microsoft Sans Serif" to every font, which hid that.
+# LabelGlyphsOnScreen fails when a Chinese text is drawn as boxes, and prints the face it came out as.
+wine_linked_faces=("DejaVu Sans" "DejaVu Sans Bold" "Tahoma" "Arial" "MS Sans Serif" "Microsoft Sans Serif"
+                   "Segoe UI")
 wine_cjk_font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
 wine_settings() {
   local face

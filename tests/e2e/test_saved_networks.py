@@ -1,0 +1,260 @@
+"""The 本机网络 page as a user meets it, against Debian's own NetworkManager on a private bus
+(tests/networks/with-network-manager.sh over the keyfiles of tests/networks/connections): open the
+page, pick a row, press Enter, and the Generate page shows the network's code, read by both
+decoders; where the password cannot be had, the fields stay usable and the status line says why.
+The program runs as an ordinary user and is read through AT-SPI, as a screen reader reads it."""
+
+import os
+import subprocess
+import sys
+from pathlib import Path
+
+from harness import E2ETest, main, network_text, run, wait_until
+
+try:
+    import gi
+    gi.require_version("Atspi", "2.0")
+    from gi.repository import Atspi
+except (ImportError, ValueError) as error:  # the interpreter has no PyGObject
+    raise SystemExit(f"AT-SPI needs PyGObject and gir1.2-atspi-2.0 (scripts/install-deps.sh): {error}")
+
+AGENT = Path(__file__).resolve().parent.parent / "networks" / "secret-agent.py"
+KEYRING_UUID = "7a1f0c52-2b1e-4d0e-9a51-0c3c0d7b0009"  # tests/networks/connections/keyring.nmconnection
+CHINESE = "家里的网络"
+CHINESE_PASSWORD = 'a\\b;c,d"e:f\\;,":'
+NO_CODE = "没有二维码：SSID 或密码无效"
+
+
+def fresh(node):
+    node.clear_cache()
+    return node
+
+
+def walk(node):
+    yield node
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def states(node):
+    return {state.value_nick for state in fresh(node).get_state_set().get_states()}
+
+
+def text_of(node):
+    fresh(node)
+    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
+
+
+def polkit(method, *arguments):
+    """Tells python3-dbusmock's polkit stand-in what to answer."""
+    run(["gdbus", "call", "--system", "--dest", "org.freedesktop.PolicyKit1",
+         "--object-path", "/org/freedesktop/PolicyKit1/Authority",
+         "--method", "org.freedesktop.DBus.Mock." + method, *arguments])
+
+
+class NetworksPageTest(E2ETest):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        if "DBUS_SYSTEM_BUS_ADDRESS" not in os.environ:
+            raise RuntimeError("run under tests/networks/with-network-manager.sh")
+        # The accessibility bus is started on demand by the session bus; this one is the test's.
+        cls.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                   env=dict(cls.xs.env, HOME=str(cls.workdir)))
+        cls.bus_address = cls.bus.stdout.readline().decode().strip()
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = cls.bus_address
+        os.environ["DISPLAY"] = cls.xs.display
+        Atspi.init()
+
+    @classmethod
+    def tearDownClass(cls):
+        Atspi.exit()
+        cls.bus.terminate()
+        cls.bus.wait()
+        super().tearDownClass()
+
+    def launch_read(self):
+        """The program on the test's system bus, its accessibility tree."""
+        self.app = self.launch(environment={
+            "NO_AT_BRIDGE": None, "DBUS_SESSION_BUS_ADDRESS": self.bus_address,
+            "DBUS_SYSTEM_BUS_ADDRESS": os.environ["DBUS_SYSTEM_BUS_ADDRESS"]})
+        desktop = Atspi.get_desktop(0)
+
+        def registered():
+            for i in range(fresh(desktop).get_child_count()):
+                child = desktop.get_child_at_index(i)
+                if child is not None and child.get_process_id() == self.app.process.pid:
+                    return child
+            return None
+        self.root = wait_until(registered, "the program to show on the accessibility bus")
+        return self.root
+
+    def nodes(self, role, name=None):
+        # A status line too long for its width is wrapped: a line break then stands for a space.
+        def words(text):
+            return text.split()
+        return [node for node in walk(fresh(self.root)) if node.get_role_name() == role
+                and (name is None or words(node.get_name()) == words(name))]
+
+    def node(self, role, name=None):
+        return wait_until(lambda: (self.nodes(role, name) or [None])[0], f"a {role} named {name!r}")
+
+    @staticmethod
+    def on_screen(node):
+        """Its box on the screen; None for a row not laid out yet or scrolled out of view."""
+        box = fresh(node).get_extents(Atspi.CoordType.SCREEN)
+        return box if box.x >= 0 and box.y >= 0 and box.width > 0 and box.height > 0 else None
+
+    def click_node(self, node):
+        box = wait_until(lambda: self.on_screen(node), f"{node.get_name()} to be on the screen")
+        self.app.xs.xdotool("mousemove", box.x + box.width // 2, box.y + box.height // 2, "click", 1)
+
+    def open_page(self, name):
+        tab = self.node("page tab", name)
+        self.click_node(tab)
+        wait_until(lambda: "selected" in states(tab), f"the page {name} to show")
+
+    def status(self, text, timeout=None):
+        """Waits for the 本机网络 page's status line to say text."""
+        try:
+            return wait_until(lambda: (self.nodes("label", text) or [None])[0], f"the status {text!r}",
+                              **({"timeout": timeout} if timeout else {}))
+        except AssertionError as error:
+            labels = [node.get_name() for node in self.nodes("label")]
+            raise AssertionError(f"{error}; the labels: {labels}") from None
+
+    def row(self, shown_name):
+        """The list's first cell of the row showing that name, once the list has it."""
+        return self.node("table cell", shown_name)
+
+    def selected_row(self):
+        cells = [cell for cell in self.nodes("table cell") if "selected" in states(cell)]
+        return cells[0].get_name() if cells else None
+
+    def use(self, shown_name):
+        """Opens 本机网络, picks the row with the keyboard and presses Enter: a click into the
+        list, Home, then Down until the row is selected (rows below the list's bottom edge are
+        not on the screen to be clicked)."""
+        self.open_page("本机网络")
+        target = self.row(shown_name)
+        shown = wait_until(lambda: [cell for cell in self.nodes("table cell") if self.on_screen(cell)],
+                           "a row on the screen")
+        self.click_node(shown[0])
+        self.app.key("Home")
+        first = self.nodes("table cell")[0].get_name()
+        wait_until(lambda: self.selected_row() == first, "Home to select the first row")
+        for _ in range(len(self.nodes("table cell"))):
+            if "selected" in states(target):
+                break
+            before = self.selected_row()
+            self.app.key("Down")
+            wait_until(lambda: self.selected_row() != before, "Down to move the selection")
+        self.assertIn("selected", states(target), f"the row {shown_name} to be selected")
+        self.app.key("Return")
+
+    def fields(self):
+        ssid, password = self.nodes("text")
+        return ssid, password
+
+
+class SavedNetworksFromNetworkManager(NetworksPageTest):
+    def setUp(self):
+        super().setUp()
+        polkit("SimulateHang", "false")
+        polkit("ReleaseHangingCalls")
+        polkit("AllowUnknown", "true")
+        self.launch_read()
+
+    def test_a_usable_network_fills_the_generate_page_and_its_code_decodes(self):
+        cases = [
+            (CHINESE, network_text(CHINESE, CHINESE_PASSWORD, "WPA"), False),
+            ("Garden", network_text("Garden", "garden-sae-pass", "SAE"), False),
+            ("OldRouter", network_text("OldRouter", "Thirteen-Chrs", "WEP"), False),
+            ("Attic", network_text("Attic", "attic-password", "WPA", hidden=True), True),
+        ]
+        hidden_box = self.node("check box", "隐藏网络")
+        for shown, text, hidden in cases:
+            with self.subTest(network=shown):
+                self.use(shown)
+                self.status(f"已填入“{shown}”")
+                self.app.wait_preview_text(text, shown)
+                self.assertEqual("checked" in states(hidden_box), hidden)
+                self.assertEqual(text_of(self.fields()[0]), shown)
+
+    def test_a_keyring_held_password_comes_from_the_users_agent(self):
+        self.use("Keyring Net")
+        self.status("密码没有保存在本机")
+        agent = subprocess.Popen([sys.executable, str(AGENT), KEYRING_UUID, "from-the-keyring"],
+                                 stdout=subprocess.PIPE)
+        try:
+            self.assertEqual(agent.stdout.readline(), b"ready\n")
+            self.use("Keyring Net")
+            self.app.wait_preview_text(network_text("Keyring Net", "from-the-keyring"), "keyring")
+        finally:
+            agent.terminate()
+            agent.wait()
+
+    def test_a_password_that_cannot_be_had_leaves_the_fields_usable_and_says_why(self):
+        cases = [
+            ("Loft WPA3", "保存的密码有 70 个字符，超过了二维码密码的 63 个字符", True),
+            ("RawKey", "保存的密码有 64 个字符，超过了二维码密码的 63 个字符", True),
+            ("Keyring Net", "密码没有保存在本机", True),
+            # An open network: the Generate page wants 8 characters for every type, as before.
+            ("Cafe Free", "此网络没有密码；密码栏仍需至少 8 个字符", True),
+            ("Attic", "读取密码被拒绝", False),
+        ]
+        for shown, reason, allowed in cases:
+            with self.subTest(network=shown):
+                # Another network's code first, so that what follows is this one's doing.
+                polkit("AllowUnknown", "true")
+                self.use("Garden")
+                self.app.wait_preview_text(network_text("Garden", "garden-sae-pass", "SAE"), "before")
+                polkit("AllowUnknown", "true" if allowed else "false")
+                self.use(shown)
+                self.status(reason)
+                ssid, password = self.fields()
+                wait_until(lambda: "focused" in states(password), "the password field to take the focus")
+                self.assertEqual(text_of(ssid), shown)
+                self.assertEqual(text_of(password), "")
+                self.assertIn("invalid-entry", states(password))
+                self.assertEqual(self.app.decode_preview(label=shown), (None, None))
+
+    def test_a_network_no_code_can_carry_is_greyed_and_says_why(self):
+        self.open_page("本机网络")
+        use_button = self.node("push button", "使用此网络")
+        self.click_node(self.row("Office"))
+        self.status("企业网络（802.1X）无法生成二维码")
+        self.app.key("Return")
+        self.assertNotIn("enabled", states(use_button))
+        self.assertIn("selected", states(self.node("page tab", "本机网络")))
+
+    def test_the_dialog_answers_while_polkit_keeps_the_password_request_waiting(self):
+        polkit("SimulateHang", "true")
+        self.use("Attic")
+        self.status("正在读取密码…")
+        # The program answers meanwhile: the Generate page opens at a click.
+        self.open_page("生成")
+        self.open_page("本机网络")
+        # libnm gives up on the request after 25 s.
+        self.status("读取密码超时", timeout=60)
+        ssid, password = self.fields()
+        self.assertEqual(text_of(ssid), "Attic")
+        self.assertEqual(text_of(password), "")
+
+
+class NoNetworkManager(NetworksPageTest):
+    def test_the_page_says_there_is_no_wireless_service(self):
+        self.launch_read()
+        self.open_page("本机网络")
+        self.status("本机没有无线网络服务")
+        self.assertNotIn("enabled", states(self.node("push button", "使用此网络")))
+        # 刷新 asks again and gets the same answer.
+        self.click_node(self.node("push button", "刷新"))
+        self.status("本机没有无线网络服务")
+
+
+if __name__ == "__main__":
+    main()
