@@ -196,8 +196,9 @@ wxFileDialog* TavloDialog::FileDialog() {
     // no parent at all on GTK (nor the place above it and the clean-up with it).
     if (!fileDialog) {
         fileDialog = new wxFileDialog(this, Tr(L"保存"), wxEmptyString, wxEmptyString,
-                                       Tr(L"PNG files ( *.png )|*.png|JPG files ( *.jpg )|*.jpg|BMP files ( *.bmp )|*.bmp|"
-                                          L"SVG files ( *.svg )|*.svg"),
+                                       // One literal: xgettext reads a wide literal's continuation
+                                       // as a separate text, and the catalogues would miss this one.
+                                       Tr(L"PNG files ( *.png )|*.png|JPG files ( *.jpg )|*.jpg|BMP files ( *.bmp )|*.bmp|SVG files ( *.svg )|*.svg"),
                                        wxFD_SAVE | wxFD_OVERWRITE_PROMPT, wxDefaultPosition, wxDefaultSize,
                                        "wxFileDialog");
     }

@@ -8,6 +8,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$root/po/extract-texts.sh" "$work/texts.pot" || exit 1
 status=0
+# A text split over adjacent wide literals (L"..." L"...") is one key to the compiler but not to
+# xgettext, which takes the first part alone: the catalogues would never be asked for the whole.
+split=$(cd "$root" && grep -Pzo '(?s)\bTr\(L"(?:[^"\\]|\\.)*"\s*L"' $(find app dialog qr networks -name '*.cpp' -o -name '*.h') | tr '\0' '\n')
+if [ -n "$split" ]; then
+  echo "FAIL a Tr text split over wide literals (make it one literal):"; echo "$split"; status=1
+fi
 for po in "$root"/po/*.po; do
   lang=$(basename "$po" .po)
   if ! msgfmt --check -o /dev/null "$po"; then

@@ -19,6 +19,12 @@ namespace {
 using tavlo::test::DialogFixture;
 using tavlo::test::LanguageOfRun;
 
+// The name of the file dialog's filter at index, or nothing when it has fewer.
+wxString FilterName(TavloDialog& dialog, size_t index) {
+    const wxArrayString parts = wxSplit(dialog.FileDialog()->GetWildcard(), '|');
+    return 2 * index < parts.size() ? parts[2 * index] : wxString();
+}
+
 struct Shown {
     const char* what;
     wxString (*text)(TavloDialog&);
@@ -51,6 +57,8 @@ const Shown kShown[] = {
     {"name column", [](TavloDialog& d) { return d.networkList->GetColumn(0)->GetTitle(); },
      {L"网络名称", L"Network name", L"網路名稱"}},
     {"file dialog", [](TavloDialog& d) { return d.FileDialog()->GetMessage(); }, {L"保存", L"Save", L"儲存"}},
+    {"SVG filter", [](TavloDialog& d) { return FilterName(d, 3); },
+     {L"SVG files ( *.svg )", L"SVG files ( *.svg )", L"SVG 檔案 ( *.svg )"}},
     // The same in every language: the title names the single-instance lock.
     {"title", [](TavloDialog& d) { return d.GetTitle(); }, {L"Tavlo v1.0.1", L"Tavlo v1.0.1", L"Tavlo v1.0.1"}},
     {"about title", [](TavloDialog& d) { return d.titleText->GetLabel(); }, {L"Tavlo v1.0.1", L"Tavlo v1.0.1", L"Tavlo v1.0.1"}},
@@ -99,10 +107,11 @@ TEST_F(Language, TheCodeAndTheFilesAreTheSameInEveryLanguage) {
     EXPECT_EQ(dialog->CurrentNetworkText(), wxString("WIFI:S:youSSID;T:WPA;P:myNetSecret;;"));
     const wxString filters = dialog->FileDialog()->GetWildcard();
     wxArrayString parts = wxSplit(filters, '|');
-    ASSERT_EQ(parts.size(), 6u) << filters;
+    ASSERT_EQ(parts.size(), 8u) << filters;
     EXPECT_EQ(parts[1], "*.png");
     EXPECT_EQ(parts[3], "*.jpg");
     EXPECT_EQ(parts[5], "*.bmp");
+    EXPECT_EQ(parts[7], "*.svg");
     const std::string expected = tavlo::EncoderBytes(tavlo::ComposeNetworkText("youSSID", "myNetSecret", 1));
     const wxImage picture = PreviewImage();
     EXPECT_EQ(tavlo::test::ZxingBytes(tavlo::test::WithWhiteSurround(picture, 40)), expected);
