@@ -87,7 +87,7 @@ set_target_properties(tavlo_wlanapi_double PROPERTIES OUTPUT_NAME wlanapi PREFIX
 add_executable(tavlo_wlan_tests support/GuiTestMain.cpp windows/wlan/WlanSourceTest.cpp)
 tavlo_windows_test_program(tavlo_wlan_tests)
 set_target_properties(tavlo_wlan_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TAVLO_WLAN_DIR})
-target_link_libraries(tavlo_wlan_tests PRIVATE tavlo_networks tavlo_wx GTest::gtest)
+target_link_libraries(tavlo_wlan_tests PRIVATE tavlo_networks tavlo_language tavlo_wx GTest::gtest)
 target_compile_definitions(tavlo_wlan_tests PRIVATE
   TAVLO_WLAN_FIXTURES="Z:${TAVLO_WIN_TESTS}/wlan/profiles" TAVLO_EXE="Z:$<TARGET_FILE:tavlo>")
 add_dependencies(tavlo_wlan_tests tavlo_wlanapi_double tavlo)
