@@ -62,6 +62,17 @@ bool ConfirmReplace(wxWindow* parent, const wxFileName& file) {
 }
 
 }  // namespace
+#else
+namespace {
+
+// Asked when the name the user typed differs from the one Windows' dialog asked about.
+bool ConfirmReplace(wxWindow* parent, const wxFileName& file) {
+    wxMessageDialog question(parent, wxString::Format(tavlo::Tr(L"“%s”已存在。要替换它吗？"), file.GetFullName()),
+                             tavlo::Tr(L"保存"), wxYES_NO | wxNO_DEFAULT | wxICON_WARNING);
+    return question.ShowModal() == wxID_YES;
+}
+
+}  // namespace
 #endif  // !__WXMSW__
 
 void TavloDialog::OnSave(wxCommandEvent& WXUNUSED(event)) {
@@ -84,13 +95,15 @@ bool TavloDialog::SaveUnderChosenName(const tavlo::ModuleMatrix& symbol) {
     files->SetDirectory(files->GetDirectory());
 
 #ifdef __WXMSW__
-    // Windows' own dialog has added the filter's extension and asked before replacing.
-    const wxString& path = chosen;
+    // Windows' own dialog has added the filter's extension and asked before replacing. Where it
+    // added it after a known extension the user typed ("menu.svg" became "menu.svg.png"), the
+    // typed name stands, and its own file is asked about.
+    const wxString path = tavlo::WithoutAddedExtension(chosen, *chosenKind);
 #else
     // GTK's dialog adds no extension of its own; the user gets the one of the chosen filter.
     const wxString path = tavlo::WithDefaultExtension(chosen, *chosenKind);
-    if (path != chosen && wxFileName::FileExists(path) && !ConfirmReplace(this, wxFileName(path))) return false;
 #endif
+    if (path != chosen && wxFileName::FileExists(path) && !ConfirmReplace(this, wxFileName(path))) return false;
     // A name typed with a known extension is written as what it names, whatever the filter: a
     // "menu.svg" holding PNG bytes would be refused by the programs it is meant for.
     const tavlo::PictureKind kind = tavlo::PictureKindToWrite(path, *chosenKind);

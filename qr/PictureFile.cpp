@@ -66,6 +66,13 @@ std::optional<PictureKind> PictureKindForName(const wxString& path) {
     return std::nullopt;
 }
 
+wxString WithoutAddedExtension(const wxString& path, PictureKind chosen) {
+    const wxString added = PictureExtension(chosen);
+    if (!path.Lower().EndsWith(added)) return path;
+    const wxString typed = path.Left(path.length() - added.length());
+    return PictureKindForName(typed) ? typed : path;
+}
+
 PictureKind PictureKindToWrite(const wxString& path, PictureKind chosen) {
     return PictureKindForName(path).value_or(chosen);
 }

@@ -24,6 +24,11 @@ wxString PictureExtension(PictureKind kind);
 // gets the chosen kind's extension after it, so that the name never lies about the content.
 wxString WithDefaultExtension(const wxString& path, PictureKind chosen);
 
+// The name the user typed, where a file dialog added the chosen kind's extension after a known
+// extension of the user's own ("menu.svg" typed, "menu.svg.png" returned): that name without the
+// added one. Any other path comes back unchanged.
+wxString WithoutAddedExtension(const wxString& path, PictureKind chosen);
+
 // What a path is written as: the kind its extension names, else the chosen one.
 PictureKind PictureKindToWrite(const wxString& path, PictureKind chosen);
 

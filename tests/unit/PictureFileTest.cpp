@@ -39,4 +39,19 @@ TEST(PictureFile, TheNameSaysWhatTheFileHolds) {
     }
 }
 
+// What the Windows dialog returns after adding the chosen filter's extension, and the name typed.
+TEST(PictureFile, AnExtensionAddedAfterATypedOneIsTakenOff) {
+    const struct { const char* returned; PictureKind chosen; const char* typed; } cases[] = {
+        {"C:\\out\\menu.svg.png", PictureKind::Png, "C:\\out\\menu.svg"},
+        {"C:\\out\\photo.png.jpg", PictureKind::Jpeg, "C:\\out\\photo.png"},
+        {"C:\\out\\old.jpeg.jpg", PictureKind::Jpeg, "C:\\out\\old.jpeg"},
+        {"C:\\out\\Poster.JPG.svg", PictureKind::Svg, "C:\\out\\Poster.JPG"},
+        {"C:\\out\\code.png", PictureKind::Png, "C:\\out\\code.png"},
+        {"C:\\out\\cafe.menu.png", PictureKind::Png, "C:\\out\\cafe.menu.png"},
+        {"C:\\out\\menu.svg.png", PictureKind::Bmp, "C:\\out\\menu.svg.png"},
+        {"C:\\out.svg\\code.png", PictureKind::Png, "C:\\out.svg\\code.png"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tavlo::WithoutAddedExtension(c.returned, c.chosen), c.typed) << c.returned;
+}
+
 }  // namespace

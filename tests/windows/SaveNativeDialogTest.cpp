@@ -19,6 +19,7 @@
 
 #include "qr/ModuleMatrix.h"
 #include "qr/NetworkText.h"
+#include "qr/SvgPicture.h"
 #include "qr/SymbolPicture.h"
 #include "tests/support/Decoders.h"
 #include "tests/windows/DialogWindows.h"
@@ -122,9 +123,9 @@ private:
 
     void Answer(HWND files) {
         Dump(files);
-        // The file type: the combo box whose items are the three filters.
+        // The file type: the combo box whose items are the four filters.
         for (HWND combo : Children(files, L"ComboBox")) {
-            if (SendMessageW(combo, CB_GETCOUNT, 0, 0) == 3) {
+            if (SendMessageW(combo, CB_GETCOUNT, 0, 0) == 4) {
                 SendMessageW(combo, CB_SETCURSEL, filter_, 0);
                 SendMessageW(files, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
                              reinterpret_cast<LPARAM>(combo));
@@ -167,7 +168,7 @@ std::string ReadBytes(const wxString& path) {
 }
 
 struct Kind { int filter; const wchar_t* extension; std::string magic; };
-const Kind kKinds[] = {{0, L"png", "\x89PNG"}, {1, L"jpg", "\xFF\xD8\xFF"}, {2, L"bmp", "BM"}};
+const Kind kKinds[] = {{0, L"png", "\x89PNG"}, {1, L"jpg", "\xFF\xD8\xFF"}, {2, L"bmp", "BM"}, {3, L"svg", "<?xml"}};
 
 class NativeSave : public DialogFixture {
 protected:
@@ -203,6 +204,11 @@ protected:
         SCOPED_TRACE(path.utf8_string());
         ASSERT_TRUE(wxFileExists(path));
         EXPECT_EQ(ReadBytes(path).substr(0, kind.magic.size()), kind.magic);
+        if (kind.filter == 3) {  // the writer's own document, which the host's render suite reads
+            const tavlo::ModuleMatrix symbol = *tavlo::EncodeSymbol(CurrentBytes());
+            EXPECT_EQ(ReadBytes(path), tavlo::MakeSavedSvg(symbol, 200, dialog->ssidField->GetValue()));
+            return;
+        }
         const wxImage saved(path);
         ASSERT_EQ(saved.GetSize(), wxSize(200, 200));
         EXPECT_EQ(tavlo::test::ZxingBytes(saved), CurrentBytes());
@@ -226,7 +232,22 @@ TEST_F(NativeSave, BareNameGetsTheExtensionOfEachFilter) {
         ExpectSavedCode(expected, kind);
         EXPECT_FALSE(wxFileExists(expected + L"." + kind.extension)) << "extension added twice";
     }
-    EXPECT_EQ(Files().size(), 3u);
+    EXPECT_EQ(Files().size(), std::size(kKinds));
+}
+
+// A name typed with a known extension is written as what it names, whatever the filter.
+TEST_F(NativeSave, TypedExtensionDecidesTheKind) {
+    const struct { const wchar_t* typed; int filter; const wchar_t* written; int kind; } cases[] = {
+        {L"menu.svg", 0, L"menu.svg", 3},
+        {L"photo.png", 1, L"photo.png", 0},
+        {L"Poster.JPG", 3, L"Poster.JPG", 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SaveThroughDialog((folder + L"\\" + c.typed).ToStdWstring(), c.filter), 0);
+        ExpectSavedCode(folder + L"\\" + c.written, kKinds[c.kind]);
+    }
+    for (const wxString& name : Files()) printf("written: %s\n", name.utf8_string().c_str());
+    EXPECT_EQ(Files().size(), std::size(cases));
 }
 
 TEST_F(NativeSave, ExistingFileIsQuestionedExactlyOnce) {
