@@ -5,6 +5,8 @@
 #   docs/screenshots/generate-150.png  the Generate page at Large Text 150 % (GDK_DPI_SCALE=1.5)
 #   docs/screenshots/generate-en.png, about-en.png        the same pages in an English session
 #   docs/screenshots/generate-zh_TW.png, about-zh_TW.png  and in a Traditional Chinese one
+# With TAVLO_SHOT_NETWORKS set, only docs/screenshots/networks.png: the 本机网络 page, listing what
+# the system bus the program is given answers (scripts/screenshot-networks.sh gives it the tests').
 # The program runs on a private X server under openbox with a fresh home, so the pictures show
 # the defaults and nothing of the desktop this is run from.
 # Usage: scripts/screenshots.sh [path/to/tavlo]   (default: build/tavlo)
@@ -81,6 +83,18 @@ shows_default_code() {
 }
 wait_for "the Generate page with its code" shows_default_code
 cp "$work/b.ppm" "$work/generate.ppm"
+if [ -n "${TAVLO_SHOT_NETWORKS:-}" ]; then
+  # Ctrl+PageDown twice: past About to the saved networks, which are read at this first showing.
+  xdotool windowactivate --sync "$window" key ctrl+Next
+  sleep 0.5
+  xdotool key ctrl+Next
+  # Listed: the picture holds still, differs from the Generate page's, and still does a second later.
+  listed() { settled && ! cmp -s "$work/b.ppm" "$work/generate.ppm" && sleep 1 && settled; }
+  wait_for "the saved networks" listed
+  keep networks.png
+  echo "wrote $out/networks$suffix.png"
+  exit 0
+fi
 keep generate.png
 if [ -n "${TAVLO_SHOT_GENERATE_ONLY:-}" ]; then
   echo "wrote $out/generate$suffix.png"
