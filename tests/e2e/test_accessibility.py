@@ -1,17 +1,8 @@
 """What a screen reader learns through AT-SPI: the program started with GTK's accessibility
 bridge on, under a D-Bus session of the test's own, its tree read as Orca reads it."""
 
-import os
-import subprocess
-
-from harness import PASSWORD_FIELD, SSID_FIELD, WAIT, E2ETest, main, network_text, shown, wait_until
-
-try:
-    import gi
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi
-except (ImportError, ValueError) as error:  # the interpreter has no PyGObject
-    raise SystemExit(f"AT-SPI needs PyGObject and gir1.2-atspi-2.0 (scripts/install-deps.sh): {error}")
+from atspi import AccessibleTest, fresh, states, walk
+from harness import PASSWORD_FIELD, SSID_FIELD, main, network_text, shown, wait_until
 
 NO_CODE = shown("没有二维码：SSID 或密码无效")
 SSID_REASON = shown("SSID 不能为空")
@@ -23,24 +14,6 @@ def code_of(ssid):
     return shown("WiFi 二维码：网络“{}”").format(ssid)
 
 
-def fresh(node):
-    # Read from the program, not from what this side kept of earlier answers.
-    node.clear_cache()
-    return node
-
-
-def walk(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def states(node):
-    return {state.value_nick for state in fresh(node).get_state_set().get_states()}
-
-
 def related(node, kind):
     """Names of the targets of node's relations of the kind ("labelled-by", ...)."""
     names = []
@@ -50,37 +23,9 @@ def related(node, kind):
     return names
 
 
-class ScreenReader(E2ETest):
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        # The accessibility bus is started on demand by the session bus; this one is the test's.
-        cls.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                   env=dict(cls.xs.env, HOME=str(cls.workdir)))
-        cls.bus_address = cls.bus.stdout.readline().decode().strip()
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = cls.bus_address
-        os.environ["DISPLAY"] = cls.xs.display
-        Atspi.init()
-
-    @classmethod
-    def tearDownClass(cls):
-        Atspi.exit()
-        cls.bus.terminate()
-        cls.bus.wait(WAIT)
-        super().tearDownClass()
-
+class ScreenReader(AccessibleTest):
     def launch_read(self):
-        app = self.launch(environment={"NO_AT_BRIDGE": None, "DBUS_SESSION_BUS_ADDRESS": self.bus_address})
-        desktop = Atspi.get_desktop(0)
-
-        def registered():
-            for i in range(fresh(desktop).get_child_count()):
-                child = desktop.get_child_at_index(i)
-                if child is not None and child.get_process_id() == app.process.pid:
-                    return child
-            return None
-        return app, wait_until(registered, "the program to show on the accessibility bus")
+        return self.launch_accessible()
 
     def find(self, root, role, name=None):
         found = [node for node in walk(root) if node.get_role_name() == role

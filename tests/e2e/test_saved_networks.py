@@ -9,42 +9,14 @@ import subprocess
 import sys
 from pathlib import Path
 
-from harness import E2ETest, main, network_text, run, wait_until
-
-try:
-    import gi
-    gi.require_version("Atspi", "2.0")
-    from gi.repository import Atspi
-except (ImportError, ValueError) as error:  # the interpreter has no PyGObject
-    raise SystemExit(f"AT-SPI needs PyGObject and gir1.2-atspi-2.0 (scripts/install-deps.sh): {error}")
+from atspi import AccessibleTest, Atspi, fresh, states, text_of, walk
+from harness import main, network_text, run, wait_until
 
 AGENT = Path(__file__).resolve().parent.parent / "networks" / "secret-agent.py"
 KEYRING_UUID = "7a1f0c52-2b1e-4d0e-9a51-0c3c0d7b0009"  # tests/networks/connections/keyring.nmconnection
 CHINESE = "家里的网络"
 CHINESE_PASSWORD = 'a\\b;c,d"e:f\\;,":'
 NO_CODE = "没有二维码：SSID 或密码无效"
-
-
-def fresh(node):
-    node.clear_cache()
-    return node
-
-
-def walk(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def states(node):
-    return {state.value_nick for state in fresh(node).get_state_set().get_states()}
-
-
-def text_of(node):
-    fresh(node)
-    return Atspi.Text.get_text(node, 0, Atspi.Text.get_character_count(node))
 
 
 def polkit(method, *arguments):
@@ -54,42 +26,17 @@ def polkit(method, *arguments):
          "--method", "org.freedesktop.DBus.Mock." + method, *arguments])
 
 
-class NetworksPageTest(E2ETest):
+class NetworksPageTest(AccessibleTest):
     @classmethod
     def setUpClass(cls):
-        super().setUpClass()
         if "DBUS_SYSTEM_BUS_ADDRESS" not in os.environ:
             raise RuntimeError("run under tests/networks/with-network-manager.sh")
-        # The accessibility bus is started on demand by the session bus; this one is the test's.
-        cls.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
-                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                   env=dict(cls.xs.env, HOME=str(cls.workdir)))
-        cls.bus_address = cls.bus.stdout.readline().decode().strip()
-        os.environ["DBUS_SESSION_BUS_ADDRESS"] = cls.bus_address
-        os.environ["DISPLAY"] = cls.xs.display
-        Atspi.init()
-
-    @classmethod
-    def tearDownClass(cls):
-        Atspi.exit()
-        cls.bus.terminate()
-        cls.bus.wait()
-        super().tearDownClass()
+        super().setUpClass()
 
     def launch_read(self):
         """The program on the test's system bus, its accessibility tree."""
-        self.app = self.launch(environment={
-            "NO_AT_BRIDGE": None, "DBUS_SESSION_BUS_ADDRESS": self.bus_address,
-            "DBUS_SYSTEM_BUS_ADDRESS": os.environ["DBUS_SYSTEM_BUS_ADDRESS"]})
-        desktop = Atspi.get_desktop(0)
-
-        def registered():
-            for i in range(fresh(desktop).get_child_count()):
-                child = desktop.get_child_at_index(i)
-                if child is not None and child.get_process_id() == self.app.process.pid:
-                    return child
-            return None
-        self.root = wait_until(registered, "the program to show on the accessibility bus")
+        self.app, self.root = self.launch_accessible(
+            {"DBUS_SYSTEM_BUS_ADDRESS": os.environ["DBUS_SYSTEM_BUS_ADDRESS"]})
         return self.root
 
     def nodes(self, role, name=None):
