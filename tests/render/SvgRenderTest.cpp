@@ -103,6 +103,7 @@ TEST(SvgRender, EveryRendererShowsTheSavedCodeAndLibrsvgAt1xIsThePng) {
 
             EXPECT_TRUE(RunTool("xmllint --noout '" + file + "'"));
             EXPECT_LT(svg.size(), c.maxFileBytes);
+            std::printf("%s, %d modules, %d px: %zu bytes\n", c.name, symbol->width, size, svg.size());
 
             const std::string at1 = folder.File("rsvg-1x.png"), at4 = folder.File("rsvg-4x.png"),
                               cairo = folder.File("cairo.png");
