@@ -169,7 +169,7 @@ class SavedNetworksFromNetworkManager(NetworksPageTest):
                 self.assertIn("invalid-entry", states(password))
                 self.assertEqual(self.app.decode_preview(label=shown), (None, None))
 
-    def test_a_network_no_code_can_carry_is_greyed_and_says_why(self):
+    def test_a_network_no_code_can_carry_cannot_be_used_and_says_why(self):
         self.open_page("本机网络")
         use_button = self.node("push button", "使用此网络")
         self.click_node(self.row("Office"))

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <gio/gio.h>
+#include <signal.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
