@@ -79,24 +79,30 @@ endforeach()
 
 # The saved networks' Windows source against a stand-in wlanapi.dll that serves profile XML files
 # (tests/windows/wlan/profiles/), built beside its test program in wlan/ and chosen with
-# WINEDLLOVERRIDES=wlanapi=n; then against Wine's own DLL (no interface) and none at all.
+# WINEDLLOVERRIDES=wlanapi=n, the source alone and the page of a copy of Tavlo.exe beside it; then
+# against Wine's own DLL (no interface) and none at all.
 set(TAVLO_WLAN_DIR ${CMAKE_BINARY_DIR}/wlan)
 add_library(tavlo_wlanapi_double SHARED windows/wlan/WlanApiDouble.cpp windows/wlan/wlanapi.def)
 set_target_properties(tavlo_wlanapi_double PROPERTIES OUTPUT_NAME wlanapi PREFIX ""
   RUNTIME_OUTPUT_DIRECTORY ${TAVLO_WLAN_DIR})
-add_executable(tavlo_wlan_tests support/GuiTestMain.cpp windows/wlan/WlanSourceTest.cpp)
+# A copy of Tavlo.exe beside the stand-in, for the page's tests.
+add_custom_command(OUTPUT ${TAVLO_WLAN_DIR}/Tavlo.exe
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:tavlo> ${TAVLO_WLAN_DIR}/Tavlo.exe DEPENDS tavlo)
+add_custom_target(tavlo_wlan_program ALL DEPENDS ${TAVLO_WLAN_DIR}/Tavlo.exe)
+add_executable(tavlo_wlan_tests support/GuiTestMain.cpp windows/wlan/WlanSourceTest.cpp windows/wlan/WlanPageTest.cpp)
 tavlo_windows_test_program(tavlo_wlan_tests)
 set_target_properties(tavlo_wlan_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TAVLO_WLAN_DIR})
-target_link_libraries(tavlo_wlan_tests PRIVATE tavlo_networks tavlo_language tavlo_wx GTest::gtest)
-target_compile_definitions(tavlo_wlan_tests PRIVATE
-  TAVLO_WLAN_FIXTURES="Z:${TAVLO_WIN_TESTS}/wlan/profiles" TAVLO_EXE="Z:$<TARGET_FILE:tavlo>")
-add_dependencies(tavlo_wlan_tests tavlo_wlanapi_double tavlo)
+target_link_libraries(tavlo_wlan_tests PRIVATE tavlo_test_support tavlo_networks tavlo_language tavlo_wx GTest::gtest
+  oleacc oleaut32 ole32)
+target_compile_definitions(tavlo_wlan_tests PRIVATE TAVLO_WLAN_FIXTURES="Z:${TAVLO_WIN_TESTS}/wlan/profiles"
+  TAVLO_EXE="Z:$<TARGET_FILE:tavlo>" TAVLO_WLAN_EXE="Z:${TAVLO_WLAN_DIR}/Tavlo.exe")
+add_dependencies(tavlo_wlan_tests tavlo_wlanapi_double tavlo_wlan_program)
 function(tavlo_wlan_test name order filter system_dll)
   add_test(NAME wlan.${name} COMMAND tavlo_wlan_tests --gtest_filter=${filter})
   set_tests_properties(wlan.${name} PROPERTIES LABELS wlan TIMEOUT 300 RUN_SERIAL ON
     ENVIRONMENT TAVLO_WLAN_SYSTEM_DLL=${system_dll}
     ENVIRONMENT_MODIFICATION "WINEDLLOVERRIDES=string_append:\;wlanapi=${order}")
 endfunction()
-tavlo_wlan_test(double n WlanDouble.* stand-in)
+tavlo_wlan_test(double n WlanDouble.*:WlanPage.* stand-in)
 tavlo_wlan_test(wine-own b WlanSystem.* present)
 tavlo_wlan_test(disabled d WlanSystem.* absent)

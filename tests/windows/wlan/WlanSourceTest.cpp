@@ -1,6 +1,7 @@
 // The Windows source of saved networks against a wlanapi.dll: the stand-in beside this program
 // (WlanDouble.*, run with WINEDLLOVERRIDES=wlanapi=n), Wine's own and none at all (WlanSystem.*, run
 // with wlanapi=b and wlanapi=d). The answers come through the toolkit's queue, as on the page.
+// WlanPageTest.cpp drives the page of Tavlo.exe over the same three.
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -299,32 +300,6 @@ TEST(WlanSystem, NoWirelessServiceIsSaid) {
     wchar_t expected[16] = {};
     GetEnvironmentVariableW(L"TAVLO_WLAN_SYSTEM_DLL", expected, 16);
     EXPECT_EQ(GetModuleHandleW(L"wlanapi.dll") != nullptr, std::wstring(expected) == L"present");
-}
-
-// And Tavlo.exe starts there, shows its dialog, and ends as it always ends.
-TEST(WlanSystem, TavloStarts) {
-    std::wstring line = L"\"";
-    for (const char* c = TAVLO_EXE; *c; ++c) line += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
-    line += L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    ASSERT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info));
-    HWND window = nullptr;
-    for (int i = 0; i < 600 && !window; ++i) {
-        std::this_thread::sleep_for(50ms);
-        window = FindWindowW(nullptr, L"Tavlo v1.0.1");
-        if (window && !IsWindowVisible(window)) window = nullptr;
-    }
-    EXPECT_NE(window, nullptr) << "no dialog appeared";
-    if (window) PostMessageW(window, WM_CLOSE, 0, 0);
-    EXPECT_EQ(WaitForSingleObject(info.hProcess, 30000), WAIT_OBJECT_0);
-    DWORD status = 0;
-    GetExitCodeProcess(info.hProcess, &status);
-    EXPECT_EQ(status, 0xFFFFFFFFu);
-    if (WaitForSingleObject(info.hProcess, 0) == WAIT_TIMEOUT) TerminateProcess(info.hProcess, 1);
-    CloseHandle(info.hThread);
-    CloseHandle(info.hProcess);
 }
 
 }  // namespace

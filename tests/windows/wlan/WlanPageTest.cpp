@@ -1,0 +1,358 @@
+// The 本机网络 page of the real Tavlo.exe, with the stand-in wlanapi.dll beside it (WlanPage.*) or
+// with Wine's own or none (WlanSystem.*): driven from this process as a user drives it (the tab,
+// a click in the list, the arrows, Enter or the button), the Generate page read back through the
+// controls and MSAA, and the preview on the screen decoded by the host's two readers.
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/image.h>
+#include <wx/msw/wrapwin.h>
+
+#include <commctrl.h>
+#include <oleacc.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "qr/NetworkText.h"
+#include "tests/support/Decoders.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const wchar_t kTitle[] = L"Tavlo v1.0.1";
+const wchar_t kUse[] = L"\u4f7f\u7528\u6b64\u7f51\u7edc";      // 使用此网络
+const wchar_t kReading[] = L"\u6b63\u5728\u8bfb\u53d6";        // 正在读取 (the list or a key)
+
+template <class Condition>
+bool WaitFor(Condition condition, std::chrono::milliseconds limit = 20s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < deadline) {
+        if (condition()) return true;
+        std::this_thread::sleep_for(50ms);
+    }
+    return condition();
+}
+
+std::wstring WindowsPath(const char* path) {
+    std::wstring out;
+    for (const char* c = path; *c; ++c) out += *c == '/' ? L'\\' : static_cast<wchar_t>(*c);
+    return out;
+}
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[512] = {};
+    SendMessageTimeoutW(window, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000, nullptr);
+    return text;
+}
+
+std::vector<HWND> Children(HWND parent) {
+    std::vector<HWND> found;
+    EnumChildWindows(
+        parent,
+        [](HWND child, LPARAM list) -> BOOL {
+            reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+HWND ChildWithText(HWND parent, const std::wstring& text) {
+    for (HWND child : Children(parent))
+        if (TextOf(child) == text) return child;
+    return nullptr;
+}
+
+// The control of the identifier counted from Exit's, the first one the dialog makes.
+HWND ControlOf(HWND dialog, int offsetFromExit) {
+    HWND exit = ChildWithText(dialog, L"\u9000\u51fa");  // 退出
+    if (!exit) return nullptr;
+    for (HWND child : Children(dialog))
+        if (GetDlgCtrlID(child) == GetDlgCtrlID(exit) + offsetFromExit) return child;
+    return nullptr;
+}
+constexpr int kPreview = 3, kSsidField = 7, kPasswordField = 8, kNetworkType = 9;
+
+// The text MSAA gives as the control's value, as a screen reader reads it.
+std::wstring AccessibleValue(HWND control) {
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object))) ||
+        !object)
+        return L"(no object)";
+    VARIANT self;
+    VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR text = nullptr;
+    std::wstring value;
+    if (object->get_accValue(self, &text) == S_OK && text) value = text;
+    SysFreeString(text);
+    object->Release();
+    return value;
+}
+
+HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
+}
+
+void Key(WORD key) {
+    INPUT input[2] = {};
+    for (INPUT& one : input) {
+        one.type = INPUT_KEYBOARD;
+        one.ki.wVk = key;
+    }
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+    std::this_thread::sleep_for(150ms);
+}
+
+void Click(POINT at) {
+    SetCursorPos(at.x, at.y);
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, input, sizeof(INPUT));
+    std::this_thread::sleep_for(200ms);
+}
+
+// The screen's pixels over a window, as the user sees them.
+wxImage Grab(HWND window) {
+    RECT r;
+    GetWindowRect(window, &r);
+    const int width = r.right - r.left, height = r.bottom - r.top;
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+    wxImage image(width, height);
+    const auto* bgra = static_cast<const unsigned char*>(bits);
+    for (int i = 0; i < width * height; ++i)
+        image.SetRGB(i % width, i / width, bgra[4 * i + 2], bgra[4 * i + 1], bgra[4 * i]);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return image;
+}
+
+class Program {
+public:
+    explicit Program(const std::wstring& exe) {
+        std::wstring line = L"\"" + exe + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
+        started_ = CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info_);
+        if (!started_) return;
+        WaitFor([this] {
+            window_ = FindWindowW(nullptr, kTitle);
+            return window_ && IsWindowVisible(window_);
+        });
+    }
+    ~Program() {
+        if (!started_) return;
+        if (window_) PostMessageW(window_, WM_CLOSE, 0, 0);
+        if (WaitForSingleObject(info_.hProcess, 20000) != WAIT_OBJECT_0) TerminateProcess(info_.hProcess, 1);
+        CloseHandle(info_.hThread);
+        CloseHandle(info_.hProcess);
+    }
+    HWND Window() const { return window_; }
+    // Ends the program as a user does; its exit status.
+    DWORD Close() {
+        PostMessageW(window_, WM_CLOSE, 0, 0);
+        window_ = nullptr;
+        DWORD status = 0;
+        if (WaitForSingleObject(info_.hProcess, 20000) == WAIT_OBJECT_0) GetExitCodeProcess(info_.hProcess, &status);
+        return status;
+    }
+
+private:
+    bool started_ = false;
+    PROCESS_INFORMATION info_{};
+    HWND window_ = nullptr;
+};
+
+// The notebook's tabs: the system's tab control, under the class name wxWidgets registers for it.
+HWND Tabs(HWND dialog) {
+    for (HWND child : Children(dialog))
+        if (ClassOf(child) == L"_wx_SysTabCtl32" || ClassOf(child) == WC_TABCONTROLW) return child;
+    return nullptr;
+}
+
+// Shows the 本机网络 page (the notebook's third tab) the way the arrow keys on the tabs do.
+bool ShowNetworksPage(HWND dialog) {
+    HWND tabs = Tabs(dialog);
+    if (!tabs) return false;
+    for (int i = 0; i < 2; ++i) {
+        PostMessageW(tabs, WM_KEYDOWN, VK_RIGHT, 1);
+        PostMessageW(tabs, WM_KEYUP, VK_RIGHT, 1 | (3u << 30));
+    }
+    return WaitFor([&] { return SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == 2; }, 5s);
+}
+
+// The page's status line: its one static text, beside the button that uses a network.
+HWND StatusLine(HWND dialog) {
+    HWND use = ChildWithText(dialog, kUse);
+    if (!use) return nullptr;
+    for (HWND child : Children(GetParent(use)))
+        if (GetParent(child) == GetParent(use) && ClassOf(child) == L"Static") return child;
+    return nullptr;
+}
+
+// A point on the list's first row: under its column titles, in the list's own frame (the one
+// window of the page that is neither a button nor the status line).
+POINT FirstRow(HWND dialog) {
+    HWND use = ChildWithText(dialog, kUse);
+    POINT at{-1, -1};
+    if (!use) return at;
+    HWND page = GetParent(use);
+    for (HWND child : Children(page)) {
+        const std::wstring cls = ClassOf(child);
+        if (GetParent(child) != page || cls == L"Button" || cls == L"Static") continue;
+        RECT list;
+        GetWindowRect(child, &list);
+        long top = list.top + 24;
+        for (HWND part : Children(child)) {
+            RECT header;
+            if (ClassOf(part) == WC_HEADERW && GetWindowRect(part, &header)) top = header.bottom;
+        }
+        at = {list.left + 40, top + 8};
+    }
+    return at;
+}
+
+struct Use {
+    const char* name;
+    int row;             // in the list's order: the connected one first, then by name
+    bool withEnter;      // Enter in the list, else the button
+    std::wstring ssid;
+    int type;
+    bool hidden;
+    std::wstring password;  // what the field holds afterwards
+    std::wstring status;    // the page's status line afterwards
+};
+
+// The list as the stand-in's "saved" folder gives it, sorted: HomeNet (connected), Airport (OWE),
+// Cafe Free, Corp (802.1X), Hidden Lab, Office (protected key), Old Router, Raw Key (64 hex
+// digits), Studio SAE (70 characters), 家里的网络 (given only in hex).
+const Use kUses[] = {
+    {"the connected network, chosen at the first showing", 0, false, L"HomeNet", 1, false,
+     L"a\\;b,c\"d:e & more", L"\u5df2\u586b\u5165\u201cHomeNet\u201d"},
+    {"a hidden network", 4, true, L"Hidden Lab", 1, true, L"hidden-lab-1",
+     L"\u5df2\u586b\u5165\u201cHidden Lab\u201d"},
+    {"WEP", 6, true, L"Old Router", 0, false, L"abcdefghijklm", L"\u5df2\u586b\u5165\u201cOld Router\u201d"},
+    {"a Chinese SSID given only in hex", 9, true, L"\u5bb6\u91cc\u7684\u7f51\u7edc", 1, false,
+     L"\u5bc6\u7801" L"1234abcd", L"\u5df2\u586b\u5165\u201c\u5bb6\u91cc\u7684\u7f51\u7edc\u201d"},
+    {"a protected key", 5, false, L"Office", 1, false, L"",
+     L"\u8bfb\u53d6\u5bc6\u7801\u9700\u8981\u7ba1\u7406\u5458\u6743\u9650"},  // 读取密码需要管理员权限
+    {"an SAE password of 70 characters", 8, true, L"Studio SAE", 3, false, L"",
+     L"\u4fdd\u5b58\u7684\u5bc6\u7801\u6709 70 \u4e2a\u5b57\u7b26\uff0c\u8d85\u8fc7\u4e86\u4e8c\u7ef4\u7801"
+     L"\u5bc6\u7801\u7684 63 \u4e2a\u5b57\u7b26"},
+    {"a 64-hex key", 7, false, L"Raw Key", 1, false, L"",
+     L"\u4fdd\u5b58\u7684\u5bc6\u7801\u6709 64 \u4e2a\u5b57\u7b26\uff0c\u8d85\u8fc7\u4e86\u4e8c\u7ef4\u7801"
+     L"\u5bc6\u7801\u7684 63 \u4e2a\u5b57\u7b26"},
+};
+
+void SetProfiles(const char* folder) {
+    const std::wstring path = WindowsPath(TAVLO_WLAN_FIXTURES) + L"\\" + std::wstring(folder, folder + strlen(folder));
+    SetEnvironmentVariableW(L"TAVLO_WLAN_PROFILES", path.c_str());
+}
+
+TEST(WlanPage, UsingASavedNetworkFillsTheGeneratePage) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    SetProfiles("saved");
+    Program program(WindowsPath(TAVLO_WLAN_EXE));
+    HWND dialog = program.Window();
+    ASSERT_NE(dialog, nullptr) << "no dialog appeared";
+    HWND tabs = Tabs(dialog);
+    ASSERT_NE(tabs, nullptr);
+    HWND ssid = ControlOf(dialog, kSsidField), password = ControlOf(dialog, kPasswordField);
+    HWND type = ControlOf(dialog, kNetworkType), preview = ControlOf(dialog, kPreview);
+    HWND hidden = ChildWithText(dialog, L"\u9690\u85cf\u7f51\u7edc");  // 隐藏网络
+    ASSERT_TRUE(ssid && password && type && preview && hidden);
+
+    for (const Use& use : kUses) {
+        SCOPED_TRACE(use.name);
+        SetForegroundWindow(dialog);
+        ASSERT_TRUE(ShowNetworksPage(dialog));
+        HWND status = StatusLine(dialog), button = ChildWithText(dialog, kUse);
+        ASSERT_TRUE(status && button);
+        // Listed: the connected network chosen, so the button can be used.
+        ASSERT_TRUE(WaitFor([&] { return TextOf(status).rfind(kReading, 0) != 0 && IsWindowEnabled(button); }))
+            << "status \"" << wxString(TextOf(status)) << "\"";
+        if (use.row > 0 || use.withEnter) {
+            const POINT first = FirstRow(dialog);
+            ASSERT_GE(first.x, 0) << "no list on the page";
+            Click(first);  // the list takes the focus
+            Key(VK_HOME);
+            for (int i = 0; i < use.row; ++i) Key(VK_DOWN);
+        }
+        if (use.withEnter) {
+            Key(VK_RETURN);
+        } else {
+            ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(button) != FALSE; }, 5s));
+            PostMessageW(button, BM_CLICK, 0, 0);
+        }
+        ASSERT_TRUE(WaitFor([&] { return SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == 0; }))
+            << "the Generate page was not shown";
+        ASSERT_TRUE(WaitFor([&] { return TextOf(status).rfind(kReading, 0) != 0; }));
+        std::this_thread::sleep_for(300ms);  // the preview painted
+
+        EXPECT_EQ(TextOf(status), use.status) << wxString(TextOf(status));
+        EXPECT_EQ(TextOf(ssid), use.ssid);
+        EXPECT_EQ(AccessibleValue(ssid), use.ssid) << "as a screen reader reads the SSID field";
+        EXPECT_EQ(TextOf(password), use.password);
+        EXPECT_EQ(SendMessageW(type, CB_GETCURSEL, 0, 0), use.type);
+        EXPECT_EQ(SendMessageW(hidden, BM_GETCHECK, 0, 0) == BST_CHECKED, use.hidden);
+        if (use.password.empty()) {
+            // Nothing to put in a code: the field is left for the user, with the focus in it.
+            EXPECT_TRUE(WaitFor([&] { return FocusOf(dialog) == password; }, 5s));
+            continue;
+        }
+        const std::string expected =
+            tavlo::EncoderBytes(tavlo::ComposeNetworkText(use.ssid, use.password, use.type, use.hidden));
+        const wxImage shown = tavlo::test::WithWhiteSurround(Grab(preview), 20);
+        EXPECT_EQ(tavlo::test::ZxingBytes(shown), expected);
+        EXPECT_EQ(tavlo::test::ZbarBytes(shown), expected);
+    }
+    EXPECT_EQ(program.Close(), 0xFFFFFFFFu);
+}
+
+// Wine's own wlanapi.dll (no interface) or none at all: Tavlo.exe starts, the page says that
+// there is no wireless service, and the program ends as it always ends.
+TEST(WlanSystem, TavloStartsAndThePageSaysThereIsNoWirelessService) {
+    SetProfiles("saved");
+    Program program(WindowsPath(TAVLO_EXE));
+    HWND dialog = program.Window();
+    ASSERT_NE(dialog, nullptr) << "no dialog appeared";
+    ASSERT_TRUE(ShowNetworksPage(dialog));
+    HWND status = StatusLine(dialog);
+    ASSERT_NE(status, nullptr);
+    const std::wstring noService = L"\u672c\u673a\u6ca1\u6709\u65e0\u7ebf\u7f51\u7edc\u670d\u52a1";  // 本机没有无线网络服务
+    EXPECT_TRUE(WaitFor([&] { return TextOf(status) == noService; })) << wxString(TextOf(status));
+    EXPECT_FALSE(IsWindowEnabled(ChildWithText(dialog, kUse)));
+    EXPECT_EQ(program.Close(), 0xFFFFFFFFu);
+}
+
+}  // namespace
