@@ -580,10 +580,11 @@ class Tavlo:
 
     def new_window(self, known, what, types=("DIALOG", "NORMAL"), timeout=WAIT):
         """Waits for a visible window of the program, not among known, of one of the given
-        _NET_WM_WINDOW_TYPE kinds (so that a tooltip is never taken for a dialog)."""
+        _NET_WM_WINDOW_TYPE kinds (so that a tooltip is never taken for a dialog). The main
+        window never counts: a search that met a window being destroyed can leave it out of known."""
         def fresh():
             for window in self.windows():
-                if window not in known and self.xs.window_type(window) in types:
+                if window not in known and window != self.window and self.xs.window_type(window) in types:
                     return window
             return None
         return wait_until(fresh, what, timeout)

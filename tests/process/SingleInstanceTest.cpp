@@ -106,10 +106,20 @@ protected:
         EXPECT_TRUE(WaitFor([&] { return ProgramWindows().size() == 1; })) << "no window";
         return program;
     }
-    // The window manager's close request, as the close box sends it.
+    // The window manager's close request, as the close box sends it. Asked again while the window
+    // stays: a search that meets a window being destroyed (the second copy's) can come back empty,
+    // and a key sent before openbox has the window active goes nowhere.
     void CloseWindow() {
-        for (const std::string& id : ProgramWindows())
-            Shell("xdotool windowactivate --sync " + id + " key --clearmodifiers alt+F4");
+        const auto deadline = std::chrono::steady_clock::now() + 15s;
+        bool asked = false;
+        while (std::chrono::steady_clock::now() < deadline) {
+            const std::vector<std::string> ids = ProgramWindows();
+            if (ids.empty() && asked) return;
+            for (const std::string& id : ids)
+                Shell("xdotool windowactivate --sync " + id + " key --clearmodifiers alt+F4");
+            asked = asked || !ids.empty();
+            WaitFor([] { return ProgramWindows().empty(); }, asked ? 2s : 100ms);
+        }
     }
 
     fs::path root_;
