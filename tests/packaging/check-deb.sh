@@ -40,13 +40,20 @@ grep -qw md5sums "$work/info.txt" || fail "no md5sums in the control archive"
 
 # Depends must come from what the program really links: each directly linked library's
 # package has to be there, found the way the system finds it, not from a list kept by hand.
+# So must the package of each library loaded when first needed (TAVLO_LOADED_LIBRARIES), which
+# the program must not link: linked, it would be loaded at every start after all.
+loaded=${TAVLO_LOADED_LIBRARIES:-}
+needed=$(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+for soname in $loaded; do
+  if grep -qxF "$soname" <<<"$needed"; then fail "$soname is linked, though loaded only when needed"; fi
+done
 depends=$(field Depends)
 echo "Depends: $depends"
 depends_names=$(tr ',|' '\n\n' <<<"$depends" | awk '{ print $1 }')
 # Only the package's own architecture's folder: Wine brings libc6-i386, cross toolchains and
 # multiarch packages their own copies, which ship the same names elsewhere.
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH -a "$arch" 2>/dev/null)
-for soname in $(readelf -d "$program" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+for soname in $needed $loaded; do
   owner=$(dpkg-query --admindir="$admindir" -S "*/$multiarch/$soname" 2>/dev/null | head -n1 | cut -d: -f1 || true)
   if [ -z "$owner" ]; then
     fail "no Debian package ships $soname"
