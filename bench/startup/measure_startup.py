@@ -174,8 +174,9 @@ def load_average():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--build", default="build", help="build folder holding tavlo and both floors")
-    # Fewer starts let one busy moment of a shared machine move a median by a tenth.
-    parser.add_argument("--runs", type=int, default=31, help="measured starts of each program")
+    # Fewer starts let one busy moment of a shared machine move a median by a tenth: 31 starts
+    # gave 1.04x and 1.12x back to back on one build, 101 starts 1.08x and 1.05x.
+    parser.add_argument("--runs", type=int, default=101, help="measured starts of each program")
     parser.add_argument("--program", action="append", default=[], metavar="LABEL=PATH",
                         help="a further program to measure alongside (e.g. a variant build)")
     options = parser.parse_args()
