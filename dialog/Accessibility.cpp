@@ -183,11 +183,12 @@ void MarkFieldBy(wxTextCtrl* field, wxStaticText* marker, const wxString& reason
     });
 }
 
-// The toolkit's own object of the list answers for its rows and cells; only the list's own name
-// is said here, which would otherwise be its window name.
+// The toolkit's own object of the list answers for its rows and cells; said here are the list's
+// own name, which would otherwise be its window name, and which rows are greyed, which the
+// toolkit's object does not report although it draws them so.
 class NamedList : public wxDataViewCtrlAccessible {
 public:
-    NamedList(wxDataViewCtrl* list, const wxString& name) : wxDataViewCtrlAccessible(list), name(name) {}
+    NamedList(wxDataViewListCtrl* list, const wxString& name) : wxDataViewCtrlAccessible(list), list(list), name(name) {}
 
     wxAccStatus GetName(int childId, wxString* spoken) override {
         if (childId != wxACC_SELF) return wxDataViewCtrlAccessible::GetName(childId, spoken);
@@ -195,7 +196,17 @@ public:
         return wxACC_OK;
     }
 
+    wxAccStatus GetState(int childId, long* state) override {
+        const wxAccStatus status = wxDataViewCtrlAccessible::GetState(childId, state);
+        if (status != wxACC_OK || childId == wxACC_SELF) return status;
+        const wxDataViewItem row = list->RowToItem(childId - 1);  // children count from 1
+        if (row.IsOk() && list->GetModel() && !list->GetModel()->IsEnabled(row, 0))
+            *state |= wxACC_STATE_SYSTEM_UNAVAILABLE;
+        return status;
+    }
+
 private:
+    wxDataViewListCtrl* list;  // the window that owns this object
     wxString name;
 };
 

@@ -3,10 +3,12 @@
 // message, so the toolkit's handling of it is started here, and what the dialog made of it read back.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <wx/msw/wrapwin.h>  // wxMulDivInt32 is ::MulDiv
 #include <wx/button.h>
 #include <wx/choice.h>
+#include <wx/dataview.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
@@ -31,7 +33,8 @@ protected:
     std::map<wxWindow*, wxRect> Layout() const {
         std::map<wxWindow*, wxRect> rects;
         for (wxWindow* parent : {static_cast<wxWindow*>(dialog.get()), static_cast<wxWindow*>(dialog->generatePage),
-                                 static_cast<wxWindow*>(dialog->aboutPage)}) {
+                                 static_cast<wxWindow*>(dialog->aboutPage),
+                                 static_cast<wxWindow*>(dialog->networksPage)}) {
             for (wxWindow* child : parent->GetChildren()) {
                 if (!child->IsTopLevel()) rects[child] = child->GetRect();
             }
@@ -54,6 +57,7 @@ TEST_F(DpiChange, PlacesEveryControlAtTheNewScaleAndBackExactly) {
         {dialog->notebook, {2, 2, 534, 292}},        {dialog->preview, {5, 6, 290, 251}},
         {dialog->ssidField, {380, 38, 128, 22}},     {dialog->passwordField, {380, 120, 128, 22}},
         {dialog->sizeBox, {300, 160, 220, 100}},     {dialog->divider, {264, 24, 2, 224}},
+        {dialog->networkList, {6, 6, 500, 196}},     {dialog->networkStatus, {8, 206, 300, 44}},
     };
     for (const auto& f : fixed) {
         const wxRect r = f.control->GetRect();
@@ -76,6 +80,15 @@ TEST_F(DpiChange, PlacesEveryControlAtTheNewScaleAndBackExactly) {
     }
     EXPECT_EQ(dialog->previewWidth, At(290, to));
     EXPECT_EQ(dialog->previewHeight, At(251, to));
+    // The saved networks' columns with the list: names keep the room they had, and the last
+    // column (60 wide at 96 dpi) fills what the list has left, as the toolkit lays it out.
+    const int columns96[] = {300, 110, 60};
+    const auto expectColumnsAt = [&](int at) {
+        for (unsigned i = 0; i + 1 < std::size(columns96); ++i)
+            EXPECT_EQ(dialog->networkList->GetColumn(i)->GetWidth(), At(columns96[i], at)) << "column " << i;
+        EXPECT_GE(dialog->networkList->GetColumn(2)->GetWidth(), At(columns96[2], at)) << "the last column";
+    };
+    expectColumnsAt(to);
 
     ChangeDpi(to, dpi);
     EXPECT_EQ(dialog->GetClientSize(), wxSize(At(538, dpi), At(340, dpi)));
@@ -87,6 +100,7 @@ TEST_F(DpiChange, PlacesEveryControlAtTheNewScaleAndBackExactly) {
             EXPECT_EQ(control->GetRect(), rect) << control->GetName();
         }
     }
+    expectColumnsAt(dpi);
 }
 
 TEST_F(DpiChange, KeepsTheBlankPreviewOfInvalidInput) {

@@ -12,6 +12,7 @@
 #include <oleacc.h>
 
 #include <chrono>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -220,26 +221,55 @@ HWND StatusLine(HWND dialog) {
     return nullptr;
 }
 
-// A point on the list's first row: under its column titles, in the list's own frame (the one
-// window of the page that is neither a button nor the status line).
-POINT FirstRow(HWND dialog) {
+// The list's own frame: the one window of the page that is neither a button nor the status line.
+HWND ListOf(HWND dialog) {
     HWND use = ChildWithText(dialog, kUse);
-    POINT at{-1, -1};
-    if (!use) return at;
+    if (!use) return nullptr;
     HWND page = GetParent(use);
     for (HWND child : Children(page)) {
         const std::wstring cls = ClassOf(child);
-        if (GetParent(child) != page || cls == L"Button" || cls == L"Static") continue;
-        RECT list;
-        GetWindowRect(child, &list);
-        long top = list.top + 24;
-        for (HWND part : Children(child)) {
-            RECT header;
-            if (ClassOf(part) == WC_HEADERW && GetWindowRect(part, &header)) top = header.bottom;
-        }
-        at = {list.left + 40, top + 8};
+        if (GetParent(child) == page && cls != L"Button" && cls != L"Static") return child;
     }
-    return at;
+    return nullptr;
+}
+
+// A point on the list's first row: under its column titles.
+POINT FirstRow(HWND dialog) {
+    HWND list = ListOf(dialog);
+    if (!list) return {-1, -1};
+    RECT frame;
+    GetWindowRect(list, &frame);
+    long top = frame.top + 24;
+    for (HWND part : Children(list)) {
+        RECT header;
+        if (ClassOf(part) == WC_HEADERW && GetWindowRect(part, &header)) top = header.bottom;
+    }
+    return {frame.left + 40, top + 8};
+}
+
+// What MSAA says of one row of the list (counted from 1), as a screen reader reads it.
+struct SpokenRow {
+    std::wstring name;
+    long state = 0;
+};
+SpokenRow SpokenRowOf(HWND list, long child) {
+    SpokenRow spoken;
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(list, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object))) ||
+        !object)
+        return spoken;
+    VARIANT row;
+    VariantInit(&row);
+    row.vt = VT_I4;
+    row.lVal = child;
+    BSTR text = nullptr;
+    if (object->get_accName(row, &text) == S_OK && text) spoken.name = text;
+    SysFreeString(text);
+    VARIANT state;
+    VariantInit(&state);
+    if (object->get_accState(row, &state) == S_OK && state.vt == VT_I4) spoken.state = state.lVal;
+    object->Release();
+    return spoken;
 }
 
 struct Use {
@@ -335,6 +365,36 @@ TEST(WlanPage, UsingASavedNetworkFillsTheGeneratePage) {
         const wxImage shown = tavlo::test::WithWhiteSurround(Grab(preview), 20);
         EXPECT_EQ(tavlo::test::ZxingBytes(shown), expected);
         EXPECT_EQ(tavlo::test::ZbarBytes(shown), expected);
+    }
+    EXPECT_EQ(program.Close(), 0xFFFFFFFFu);
+}
+
+TEST(WlanPage, ScreenReadersHearWhichRowsCannotBeUsed) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    SetProfiles("saved");
+    Program program(WindowsPath(TAVLO_WLAN_EXE));
+    HWND dialog = program.Window();
+    ASSERT_NE(dialog, nullptr) << "no dialog appeared";
+    ASSERT_TRUE(ShowNetworksPage(dialog));
+    HWND status = StatusLine(dialog), list = ListOf(dialog);
+    ASSERT_TRUE(status && list);
+    ASSERT_TRUE(WaitFor([&] { return TextOf(status).rfind(kReading, 0) != 0; }));
+
+    // The rows in the list's order; greyed where no code can carry the network.
+    const struct { const wchar_t* name; bool greyed; } rows[] = {
+        {L"HomeNet\uff08\u5f53\u524d\u8fde\u63a5\uff09", false},  // （当前连接）
+        {L"Airport", true},      // OWE
+        {L"Cafe Free", false},
+        {L"Corp", true},         // 802.1X
+        {L"Hidden Lab", false},  {L"Office", false}, {L"Old Router", false},
+        {L"Raw Key", false},     {L"Studio SAE", false},
+        {L"\u5bb6\u91cc\u7684\u7f51\u7edc", false},
+    };
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const SpokenRow spoken = SpokenRowOf(list, static_cast<long>(i + 1));
+        EXPECT_EQ(spoken.name, rows[i].name) << "row " << i + 1 << ": " << wxString(spoken.name);
+        EXPECT_EQ((spoken.state & STATE_SYSTEM_UNAVAILABLE) != 0, rows[i].greyed) << wxString(rows[i].name);
+        EXPECT_NE(spoken.state & STATE_SYSTEM_SELECTABLE, 0) << "every row can still be chosen and read";
     }
     EXPECT_EQ(program.Close(), 0xFFFFFFFFu);
 }
