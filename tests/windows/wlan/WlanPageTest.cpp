@@ -84,22 +84,35 @@ HWND ControlOf(HWND dialog, int offsetFromExit) {
 }
 constexpr int kPreview = 3, kSsidField = 7, kPasswordField = 8, kNetworkType = 9;
 
-// The text MSAA gives as the control's value, as a screen reader reads it.
-std::wstring AccessibleValue(HWND control) {
+// What MSAA says of a control, or of one of its children (counted from 1), as a screen reader
+// reads it.
+struct Spoken {
+    std::wstring name;
+    std::wstring value = L"(no object)";
+    long state = 0;
+};
+Spoken SpokenOf(HWND window, long child = CHILDID_SELF) {
+    Spoken spoken;
     IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(control, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object))) ||
+    if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object))) ||
         !object)
-        return L"(no object)";
-    VARIANT self;
-    VariantInit(&self);
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
+        return spoken;
+    VARIANT which;
+    VariantInit(&which);
+    which.vt = VT_I4;
+    which.lVal = child;
     BSTR text = nullptr;
-    std::wstring value;
-    if (object->get_accValue(self, &text) == S_OK && text) value = text;
+    if (object->get_accName(which, &text) == S_OK && text) spoken.name = text;
     SysFreeString(text);
+    text = nullptr;
+    spoken.value.clear();
+    if (object->get_accValue(which, &text) == S_OK && text) spoken.value = text;
+    SysFreeString(text);
+    VARIANT state;
+    VariantInit(&state);
+    if (object->get_accState(which, &state) == S_OK && state.vt == VT_I4) spoken.state = state.lVal;
     object->Release();
-    return value;
+    return spoken;
 }
 
 HWND FocusOf(HWND window) {
@@ -247,31 +260,6 @@ POINT FirstRow(HWND dialog) {
     return {frame.left + 40, top + 8};
 }
 
-// What MSAA says of one row of the list (counted from 1), as a screen reader reads it.
-struct SpokenRow {
-    std::wstring name;
-    long state = 0;
-};
-SpokenRow SpokenRowOf(HWND list, long child) {
-    SpokenRow spoken;
-    IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(list, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object))) ||
-        !object)
-        return spoken;
-    VARIANT row;
-    VariantInit(&row);
-    row.vt = VT_I4;
-    row.lVal = child;
-    BSTR text = nullptr;
-    if (object->get_accName(row, &text) == S_OK && text) spoken.name = text;
-    SysFreeString(text);
-    VARIANT state;
-    VariantInit(&state);
-    if (object->get_accState(row, &state) == S_OK && state.vt == VT_I4) spoken.state = state.lVal;
-    object->Release();
-    return spoken;
-}
-
 struct Use {
     const char* name;
     int row;             // in the list's order: the connected one first, then by name
@@ -351,7 +339,7 @@ TEST(WlanPage, UsingASavedNetworkFillsTheGeneratePage) {
 
         EXPECT_EQ(TextOf(status), use.status) << wxString(TextOf(status));
         EXPECT_EQ(TextOf(ssid), use.ssid);
-        EXPECT_EQ(AccessibleValue(ssid), use.ssid) << "as a screen reader reads the SSID field";
+        EXPECT_EQ(SpokenOf(ssid).value, use.ssid) << "as a screen reader reads the SSID field";
         EXPECT_EQ(TextOf(password), use.password);
         EXPECT_EQ(SendMessageW(type, CB_GETCURSEL, 0, 0), use.type);
         EXPECT_EQ(SendMessageW(hidden, BM_GETCHECK, 0, 0) == BST_CHECKED, use.hidden);
@@ -391,7 +379,7 @@ TEST(WlanPage, ScreenReadersHearWhichRowsCannotBeUsed) {
         {L"\u5bb6\u91cc\u7684\u7f51\u7edc", false},
     };
     for (size_t i = 0; i < std::size(rows); ++i) {
-        const SpokenRow spoken = SpokenRowOf(list, static_cast<long>(i + 1));
+        const Spoken spoken = SpokenOf(list, static_cast<long>(i + 1));
         EXPECT_EQ(spoken.name, rows[i].name) << "row " << i + 1 << ": " << wxString(spoken.name);
         EXPECT_EQ((spoken.state & STATE_SYSTEM_UNAVAILABLE) != 0, rows[i].greyed) << wxString(rows[i].name);
         EXPECT_NE(spoken.state & STATE_SYSTEM_SELECTABLE, 0) << "every row can still be chosen and read";
