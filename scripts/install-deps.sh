@@ -74,7 +74,8 @@ if [ ${#missing[@]} -ne 0 ]; then
   "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 # Compiled into the system's locale archive, as locale-gen does, without touching /etc/locale.gen.
+# Its stdin is opened: localedef reads the gzipped charmap through gzip, which fails on a closed one.
 for l in "${missing_locales[@]}"; do
   echo "Generating the locale $l"
-  "${sudo[@]}" localedef -i "${l%%.*}" -c -f UTF-8 -A /usr/share/locale/locale.alias "$l"
+  "${sudo[@]}" localedef -i "${l%%.*}" -c -f UTF-8 -A /usr/share/locale/locale.alias "$l" </dev/null
 done

@@ -7,7 +7,14 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/wine-env.sh" "$build/wine-test"
 trap wine_env_stop EXIT
 started=$(date +%s)
-wine_env_start
+# A session that could not be set up has said why (wine-env.sh); it is tried once more from a new
+# prefix before the suites are given up, as Wine's start-up, not Tavlo, is what failed there.
+if ! wine_env_start; then
+  echo "The Wine session could not be set up; trying once more with a new prefix"
+  wine_env_stop
+  rm -rf "$WINEPREFIX"
+  wine_env_start
+fi
 echo "Wine prefix ready in $(( $(date +%s) - started )) s (DISPLAY=$DISPLAY, WINEPREFIX=$WINEPREFIX)"
 cd "$build"
 ctest --output-on-failure "$@"

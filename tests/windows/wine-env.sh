@@ -20,10 +20,19 @@ export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
 export LOCPATH=$wine_work/locale
 wine_locale=${TAVLO_WINE_LOCALE:-C.UTF-8}
 wine_ui_locale=${TAVLO_WINE_UI_LOCALE:-zh_CN.UTF-8}
+# localedef exits 1 for mere warnings, so the compiled locale itself is checked. Its stdin must be
+# open: it reads the gzipped charmap through gzip, which fails on a closed one (as CI gives), and a
+# missing locale turns Wine's UI language into English without a word.
 mkdir -p "$LOCPATH"
 for l in "$wine_locale" "$wine_ui_locale" zh_CN.UTF-8 en_US.UTF-8 zh_TW.UTF-8; do
-  if [ "$l" != C.UTF-8 ] && [ ! -d "$LOCPATH/$l" ]; then
-    localedef -i "${l%%.*}" -f UTF-8 "$LOCPATH/$l" >/dev/null 2>&1 || true
+  if [ "$l" != C.UTF-8 ] && [ ! -f "$LOCPATH/$l/LC_MESSAGES/SYS_LC_MESSAGES" ]; then
+    rm -rf "${LOCPATH:?}/$l"
+    localedef -i "${l%%.*}" -f UTF-8 "$LOCPATH/$l" </dev/null >"$wine_work/localedef.log" 2>&1 || true
+    if [ ! -f "$LOCPATH/$l/LC_MESSAGES/SYS_LC_MESSAGES" ]; then
+      echo "wine-env.sh: could not compile the locale $l:" >&2
+      sed 's/^/  | /' "$wine_work/localedef.log" >&2
+      return 1 2>/dev/null || exit 1
+    fi
   fi
 done
 unset LC_ALL LANGUAGE
@@ -31,37 +40,68 @@ unset LC_ALL LANGUAGE
 unset XDG_RUNTIME_DIR XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 wine_env_here=$(dirname "${BASH_SOURCE[0]}")
 
+# What Xvfb and Wine print while the session is set up goes to this log, not to the caller's pipes;
+# a step that fails names itself and shows the log's last lines, so that a run that stops here says why.
+wine_log=$wine_work/wine-env.log
+
+# wine_step WHAT COMMAND...: runs COMMAND with its output in the log; returns its status, and on a
+# failure tells which step it was.
+wine_step() {
+  local what=$1; shift
+  "$@" </dev/null >>"$wine_log" 2>&1 && return 0
+  local status=$?
+  echo "wine-env.sh: $what failed (exit $status): $*" >&2
+  tail -n 25 "$wine_log" | sed 's/^/  | /' >&2
+  return $status
+}
+
 wine_env_start() {
   mkdir -p "$HOME"
+  : >"$wine_log"
   # Xvfb picks a free display and tells it through a fifo; nothing of the user's display is used.
   local fifo=$wine_work/display
   rm -f "$fifo"; mkfifo "$fifo"
-  Xvfb -displayfd 5 -screen 0 "1280x1024x${TAVLO_XVFB_DEPTH:-24}" -nolisten tcp -noreset 5>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 5 -screen 0 "1280x1024x${TAVLO_XVFB_DEPTH:-24}" -nolisten tcp -noreset 5>"$fifo" \
+    </dev/null >>"$wine_log" 2>&1 &
   wine_xvfb_pid=$!
-  local n; read -r n <"$fifo"; rm -f "$fifo"
+  local n=
+  read -r n <"$fifo" || true
+  rm -f "$fifo"
+  if [ -z "$n" ]; then
+    echo "wine-env.sh: Xvfb told no display" >&2
+    tail -n 25 "$wine_log" | sed 's/^/  | /' >&2
+    return 1
+  fi
   export DISPLAY=:$n
   # The stamp names the settings it was made with: a prefix made by an older wine-env.sh is set up
   # again, so that a changed setting reaches every work folder, not only new ones.
   local stamp
   stamp=$(sha256sum <"$wine_env_here/wine-env.sh" | cut -c1-16)
   if [ "$(cat "$WINEPREFIX/.tavlo-ready" 2>/dev/null)" != "$stamp" ]; then
-    wineboot -i </dev/null >/dev/null 2>&1
-    wineserver -w
+    wine_step "creating the Wine prefix" wineboot -i || return
+    wine_step "waiting for wineboot" wineserver -w || return
     # User folders: real folders inside the prefix, not links into $HOME.
     local user_dir
     for user_dir in "$WINEPREFIX"/drive_c/users/*/*; do
       if [ -L "$user_dir" ]; then rm -f "$user_dir"; mkdir -p "$user_dir"; fi
     done
-    wine_settings
-    wineserver -w
+    wine_settings || return
+    wine_step "waiting for the settings" wineserver -w || return
     echo "$stamp" >"$WINEPREFIX/.tavlo-ready"
   fi
-  # Started here with its output closed, so that Wine's helpers never hold CTest's pipes open.
-  wineserver -p 300 </dev/null >/dev/null 2>&1
-  wine cmd /c exit </dev/null >/dev/null 2>&1
+  # Started here with its output kept from CTest's pipes, so that Wine's helpers never hold them open.
+  wine_step "starting wineserver" wineserver -p 300 || return
+  wine_step "starting Wine" wine cmd /c exit
 }
 
-wine_reg() { wine reg "$@" /f </dev/null >/dev/null 2>&1; }
+# Wine's reg now and then fails once on a value that the next call writes (seen in a CI run reading
+# one back, tests/windows/check-installer.sh): each value is asked a second time before giving up.
+wine_reg() {
+  wine reg "$@" /f </dev/null >>"$wine_log" 2>&1 && return 0
+  echo "wine reg $* failed once; asking again" >>"$wine_log"
+  sleep 1
+  wine_step "setting a registry value" wine reg "$@" /f
+}
 
 # Wine looks a font's links up by the full name of the face it chose (the names Windows keys its own
 # SystemLink entries by, "Segoe UI Bold" beside "Segoe UI"), not by the family asked for. Measured
@@ -78,13 +118,14 @@ wine_linked_faces=("DejaVu Sans" "DejaVu Sans Bold" "Tahoma" "Arial" "MS Sans Se
 wine_cjk_font=/usr/share/fonts/truetype/wqy/wqy-microhei.ttc
 wine_settings() {
   local face
-  ln -sf "$wine_cjk_font" "$WINEPREFIX/drive_c/windows/Fonts/wqy-microhei.ttc"
+  wine_step "linking the Chinese font" ln -sf "$wine_cjk_font" "$WINEPREFIX/drive_c/windows/Fonts/wqy-microhei.ttc" ||
+    return
   for face in "${wine_linked_faces[@]}"; do
     wine_reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
-      /v "$face" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei'
+      /v "$face" /t REG_MULTI_SZ /d 'wqy-microhei.ttc,WenQuanYi Micro Hei' || return
   done
   # One virtual desktop: windows get focus and stacking from Wine itself, with no window manager.
-  wine_reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default
+  wine_reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default || return
   wine_reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1000
 }
 
