@@ -76,6 +76,9 @@ foreach(script IN ITEMS installer e2e-save manifest pe-header dpi contrast secon
     set_tests_properties(${script} PROPERTIES LABELS ${script} TIMEOUT 300 RUN_SERIAL ON)
   endif()
 endforeach()
+# Nine runs of the suites take dpi some 160 s; a run that hangs is given two minutes and run again
+# (gui-runs.sh), which must still end inside CTest's limit.
+set_tests_properties(dpi PROPERTIES TIMEOUT 600)
 
 # The saved networks' Windows source against a stand-in wlanapi.dll that serves profile XML files
 # (tests/windows/wlan/profiles/), built beside its test program in wlan/ and chosen with

@@ -5,6 +5,7 @@
 # Usage: check-contrast.sh BUILD_DIR
 set -uo pipefail
 build=$1
+. "$(dirname "$0")/gui-runs.sh"
 colours='HKCU\Control Panel\Colors'
 themes='HKCU\Software\Microsoft\Windows\CurrentVersion\ThemeManager'
 contrast='HKCU\Control Panel\Accessibility\HighContrast'
@@ -68,8 +69,7 @@ failures=0
 for styles in 0 1; do
   reg add "$themes" /v ThemeActive /d "$styles" /f
   echo "== High Contrast Black, visual styles $([ "$styles" = 1 ] && echo on || echo off)"
-  wine "$build/tavlo_gui_tests.exe" --gtest_filter='ContrastOnScreen.*' </dev/null 2>&1 |
-    tr -d '\r' | grep -v '^\[ *\(RUN\|OK\) *\]'
-  [ "${PIPESTATUS[0]}" -eq 0 ] || { echo "FAIL: visual styles $styles"; failures=$((failures + 1)); }
+  gui_run "visual styles $styles" --gtest_filter='ContrastOnScreen.*' ||
+    { echo "FAIL: visual styles $styles"; failures=$((failures + 1)); }
 done
 [ "$failures" -eq 0 ] && echo "all good" || { echo "$failures setting(s) failed"; exit 1; }

@@ -5,6 +5,7 @@
 # Usage: check-dpi.sh BUILD_DIR
 set -uo pipefail
 build=$1
+. "$(dirname "$0")/gui-runs.sh"
 key='HKCU\Control Panel\Desktop'
 failures=0
 set_dpi() { wine reg add "$key" /v LogPixels /t REG_DWORD /d "$1" /f </dev/null >/dev/null 2>&1; }
@@ -15,9 +16,8 @@ for dpi in 120 144 192; do
   set_dpi "$dpi"
   for ui in zh_CN.UTF-8 en_US.UTF-8 zh_TW.UTF-8; do
     echo "== LogPixels $dpi, $ui"
-    if ! LC_MESSAGES=$ui wine "$build/tavlo_gui_tests.exe" \
-         --gtest_filter='ScaledLayout.*:Legibility.*:LabelGlyphsOnScreen.*:PreviewOnScreen.*:Language.*' \
-         </dev/null 2>&1 | tr -d '\r' | grep -v '^\[ *\(RUN\|OK\) *\]'; then
+    if ! LC_MESSAGES=$ui gui_run "LogPixels $dpi in $ui" \
+         --gtest_filter='ScaledLayout.*:Legibility.*:LabelGlyphsOnScreen.*:PreviewOnScreen.*:Language.*'; then
       echo "FAIL: the suites at LogPixels $dpi in $ui"
       failures=$((failures + 1))
     fi

@@ -1,0 +1,31 @@
+# Sourced by the checks that run tavlo_gui_tests.exe again under other settings (check-dpi.sh,
+# check-contrast.sh), with build set to the build folder.
+#   gui_run LABEL GTEST-ARGUMENTS...
+# runs it once under a time limit, its output shown as it comes (less gtest's RUN and OK lines), and
+# returns its status. A run that does not end names the test it was in and is run once more: Wine
+# once left such a run hanging for minutes (in a CI run, at LogPixels 144; 54 runs of the same here,
+# 27 of them beside two busy processes, all ended), and without a limit CTest's own ended the whole
+# check with no word of where. A second hang, or any failure, fails.
+gui_run_limit=${TAVLO_GUI_RUN_LIMIT:-120}
+
+gui_run_once() {
+  local log=$1; shift
+  timeout -k 10 "$gui_run_limit" wine "$build/tavlo_gui_tests.exe" "$@" </dev/null 2>&1 |
+    stdbuf -oL tr -d '\r' | tee "$log" | grep --line-buffered -v '^\[ *\(RUN\|OK\) *\]'
+  return "${PIPESTATUS[0]}"
+}
+
+gui_run() {
+  local label=$1; shift
+  local log status
+  log=$(mktemp)
+  gui_run_once "$log" "$@"; status=$?
+  if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
+    echo "HUNG: $label: no end in $gui_run_limit s, in $(grep '^\[ RUN' "$log" | tail -n 1); running it once more"
+    gui_run_once "$log" "$@"; status=$?
+    [ "$status" -eq 124 ] || [ "$status" -eq 137 ] &&
+      echo "HUNG again: $label, in $(grep '^\[ RUN' "$log" | tail -n 1)"
+  fi
+  rm -f "$log"
+  return "$status"
+}
