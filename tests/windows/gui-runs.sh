@@ -8,6 +8,13 @@
 # check with no word of where. A second hang, or any failure, fails.
 gui_run_limit=${TAVLO_GUI_RUN_LIMIT:-120}
 
+# Said here and kept in the build's hang log, which run-tests.sh shows after the suites: CTest keeps
+# a passing check's output to itself, and a hang that a second run made good must not go unseen.
+gui_run_hung() {
+  echo "HUNG: $1"
+  echo "$(basename "$0"): $1" >>"$build/wine-test/hangs.log" 2>/dev/null || true
+}
+
 gui_run_once() {
   local log=$1; shift
   timeout -k 10 "$gui_run_limit" wine "$build/tavlo_gui_tests.exe" "$@" </dev/null 2>&1 |
@@ -21,10 +28,10 @@ gui_run() {
   log=$(mktemp)
   gui_run_once "$log" "$@"; status=$?
   if [ "$status" -eq 124 ] || [ "$status" -eq 137 ]; then
-    echo "HUNG: $label: no end in $gui_run_limit s, in $(grep '^\[ RUN' "$log" | tail -n 1); running it once more"
+    gui_run_hung "$label: no end in $gui_run_limit s, in $(grep '^\[ RUN' "$log" | tail -n 1); running it once more"
     gui_run_once "$log" "$@"; status=$?
     [ "$status" -eq 124 ] || [ "$status" -eq 137 ] &&
-      echo "HUNG again: $label, in $(grep '^\[ RUN' "$log" | tail -n 1)"
+      gui_run_hung "$label: again, in $(grep '^\[ RUN' "$log" | tail -n 1)"
   fi
   rm -f "$log"
   return "$status"

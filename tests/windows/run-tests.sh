@@ -16,5 +16,12 @@ if ! wine_env_start; then
   wine_env_start
 fi
 echo "Wine prefix ready in $(( $(date +%s) - started )) s (DISPLAY=$DISPLAY, WINEPREFIX=$WINEPREFIX)"
+rm -f "$build/wine-test/hangs.log"
 cd "$build"
-ctest --output-on-failure "$@"
+status=0
+ctest --output-on-failure "$@" || status=$?
+if [ -s "$build/wine-test/hangs.log" ]; then
+  echo "Runs that hung and were run again (tests/windows/gui-runs.sh):"
+  sed 's/^/  /' "$build/wine-test/hangs.log"
+fi
+exit "$status"
