@@ -32,6 +32,22 @@ std::string ReadAll(const wxString& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// Starts the host reader's Windows side. Wine now and then refuses to start start.exe at all
+// (CreateProcessW fails with ERROR_INTERNAL_ERROR, 1359: here about once in ten minutes of steady
+// decoding); a reader that never ran is no verdict on the picture, so the start is tried again a
+// few times, each refusal said on stderr.
+bool StartHelper(const std::wstring& command, STARTUPINFOW& startup, PROCESS_INFORMATION& process) {
+    for (int attempt = 1; attempt <= 5; ++attempt) {
+        std::wstring line = command;
+        if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                           &startup, &process))
+            return true;
+        fprintf(stderr, "host reader: start.exe not started (attempt %d, error %lu)\n", attempt, GetLastError());
+        Sleep(200 * attempt);
+    }
+    return false;
+}
+
 // Reads PICTURE (a file) with READER on the host. The file is copied to an ASCII-named temporary
 // first: Wine hands the Unix program its arguments in the locale's encoding, which may not be UTF-8.
 std::optional<std::string> HostRead(const char* reader, const wxString& picture) {
@@ -45,13 +61,11 @@ std::optional<std::string> HostRead(const char* reader, const wxString& picture)
                                      wxString(reader).ToStdWstring() + L" " +
                                      wxString(UnixPath(image)).ToStdWstring() + L" " +
                                      wxString(UnixPath(out)).ToStdWstring();
-        std::wstring line = command;
-        if (getenv("TAVLO_DEBUG_DECODE")) fprintf(stderr, "decode: %ls\n", line.c_str());
+        if (getenv("TAVLO_DEBUG_DECODE")) fprintf(stderr, "decode: %ls\n", command.c_str());
         STARTUPINFOW startup{};
         startup.cb = sizeof startup;
         PROCESS_INFORMATION process{};
-        if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                           &startup, &process)) {
+        if (StartHelper(command, startup, process)) {
             // The Windows side of `start /unix` is not signalled when the Unix program ends: the
             // script's status file, written last, says that it has.
             const DWORD deadline = GetTickCount() + 60000;
@@ -62,12 +76,14 @@ std::optional<std::string> HostRead(const char* reader, const wxString& picture)
             const std::string status = ReadAll(out + ".rc");
             std::string result = ReadAll(out);
             if (status.rfind("0", 0) == 0 && !result.empty()) bytes = std::move(result);
+            else fprintf(stderr, "host reader %s: status '%s', %zu bytes\n", reader, status.c_str(), result.size());
         }
+    } else {
+        fprintf(stderr, "host reader %s: cannot copy the picture (error %lu)\n", reader, GetLastError());
     }
-    wxRemoveFile(image);
-    wxRemoveFile(out);
-    wxRemoveFile(out + ".rc");
-    wxRemoveFile(base);
+    // Quietly: the reader's files are missing when it did not run, and wxRemoveFile would then log
+    // an error, which a test program without a log window shows as a modal box that nobody closes.
+    for (const wxString& file : {image, out, out + ".rc", base}) DeleteFileW(file.wc_str());
     return bytes;
 }
 

@@ -2,10 +2,11 @@
 # check-contrast.sh), with build set to the build folder.
 #   gui_run LABEL GTEST-ARGUMENTS...
 # runs it once under a time limit, its output shown as it comes (less gtest's RUN and OK lines), and
-# returns its status. A run that does not end names the test it was in and is run once more: Wine
-# once left such a run hanging for minutes (in a CI run, at LogPixels 144; 54 runs of the same here,
-# 27 of them beside two busy processes, all ended), and without a limit CTest's own ended the whole
-# check with no word of where. A second hang, or any failure, fails.
+# returns its status. A run that does not end names the test it was in and is run once more. The one
+# cause of such a hang found: a modal box nobody closed, the toolkit showing an error that the
+# decoders' clean-up had logged (WineDecoders.cpp and ToolkitReports.h now keep that from happening).
+# Without a limit, CTest's own ended the whole check with no word of where. A second hang, or any
+# failure, fails.
 gui_run_limit=${TAVLO_GUI_RUN_LIMIT:-120}
 
 # Said here and kept in the build's hang log, which run-tests.sh shows after the suites: CTest keeps
