@@ -7,7 +7,8 @@ pkg_check_modules(ZXING REQUIRED IMPORTED_TARGET zxing)
 set(TAVLO_ARM64_TESTS ${CMAKE_CURRENT_SOURCE_DIR}/arm64)
 
 file(GLOB TAVLO_TEST_SUPPORT CONFIGURE_DEPENDS support/*.cpp)
-list(REMOVE_ITEM TAVLO_TEST_SUPPORT ${CMAKE_CURRENT_SOURCE_DIR}/support/GuiTestMain.cpp)
+list(REMOVE_ITEM TAVLO_TEST_SUPPORT ${CMAKE_CURRENT_SOURCE_DIR}/support/GuiTestMain.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/support/UnitTestMain.cpp)
 add_library(tavlo_test_support STATIC ${TAVLO_TEST_SUPPORT})
 target_include_directories(tavlo_test_support PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tavlo_test_support PUBLIC tavlo_qr tavlo_language PkgConfig::ZXING GTest::gtest)
@@ -16,8 +17,8 @@ target_compile_definitions(tavlo_test_support PUBLIC
   TAVLO_ZBARIMG="zbarimg" TAVLO_BINARY="$<TARGET_FILE:tavlo>")
 
 file(GLOB TAVLO_UNIT_TESTS CONFIGURE_DEPENDS unit/*.cpp)
-add_executable(tavlo_unit_tests ${TAVLO_UNIT_TESTS})
-target_link_libraries(tavlo_unit_tests PRIVATE tavlo_test_support tavlo_dialog tavlo_qr tavlo_resources GTest::gtest_main)
+add_executable(tavlo_unit_tests support/UnitTestMain.cpp ${TAVLO_UNIT_TESTS})
+target_link_libraries(tavlo_unit_tests PRIVATE tavlo_test_support tavlo_dialog tavlo_qr tavlo_resources GTest::gtest)
 add_test(NAME unit COMMAND tavlo_unit_tests)
 set_tests_properties(unit PROPERTIES LABELS unit TIMEOUT 600)
 

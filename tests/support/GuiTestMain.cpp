@@ -7,14 +7,9 @@
 #include <wx/init.h>
 
 #include "app/UserLanguage.h"
+#include "tests/support/ToolkitReports.h"
 
 namespace {
-
-// A failed toolkit assertion would open a modal box and hang the run: make it a test failure.
-void FailOnAssert(const wxString& file, int line, const wxString& func, const wxString& cond,
-                  const wxString& msg) {
-    ADD_FAILURE_AT(file.utf8_str(), line) << "toolkit assertion in " << func << ": " << cond << " " << msg;
-}
 
 class GuiTestApp : public wxApp {
 public:
@@ -24,12 +19,15 @@ public:
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    wxSetAssertHandler(FailOnAssert);
+    // Before the toolkit starts, for its assertions, and again once it has: starting it drops the
+    // log target, and the application's own would be a window's, whose boxes nobody closes here.
+    tavlo::test::RouteToolkitReportsToTheTest();
     wxApp::SetInstance(new GuiTestApp);
     if (!wxEntryStart(argc, argv)) {
         fprintf(stderr, "cannot start the toolkit (no display?)\n");
         return 2;
     }
+    tavlo::test::RouteToolkitReportsToTheTest();
     wxTheApp->CallOnInit();
     // The texts in the run's language, chosen as the program chooses them.
     tavlo::UseSystemLanguage();

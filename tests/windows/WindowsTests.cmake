@@ -15,15 +15,16 @@ function(tavlo_windows_test_program target)
 endfunction()
 
 # The same helpers as on Linux, but the decoders are the host's programs (see WineDecoders.cpp).
-add_library(tavlo_test_support STATIC support/PictureChecks.cpp support/WifiFields.cpp windows/WineDecoders.cpp)
+add_library(tavlo_test_support STATIC support/PictureChecks.cpp support/ToolkitReports.cpp support/WifiFields.cpp
+  windows/WineDecoders.cpp)
 target_include_directories(tavlo_test_support PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tavlo_test_support PUBLIC tavlo_qr tavlo_language GTest::gtest)
 target_compile_definitions(tavlo_test_support PUBLIC TAVLO_HOST_DECODE="${TAVLO_WIN_TESTS}/host-decode.sh")
 
 file(GLOB TAVLO_UNIT_TESTS CONFIGURE_DEPENDS unit/*.cpp)
-add_executable(tavlo_unit_tests ${TAVLO_UNIT_TESTS})
+add_executable(tavlo_unit_tests support/UnitTestMain.cpp ${TAVLO_UNIT_TESTS})
 tavlo_windows_test_program(tavlo_unit_tests)
-target_link_libraries(tavlo_unit_tests PRIVATE tavlo_test_support tavlo_dialog tavlo_qr tavlo_resources GTest::gtest_main)
+target_link_libraries(tavlo_unit_tests PRIVATE tavlo_test_support tavlo_dialog tavlo_qr tavlo_resources GTest::gtest)
 add_test(NAME unit COMMAND tavlo_unit_tests)
 set_tests_properties(unit PROPERTIES LABELS unit TIMEOUT 300)
 
