@@ -1,5 +1,5 @@
-// Entry point of the tests that need no display: gtest's own, with the toolkit's reports routed to
-// the test (see ToolkitReports.h).
+// Entry point of the test programs that do not start the toolkit themselves (the unit and process
+// suites): gtest's own, with the toolkit's reports routed to the test (see ToolkitReports.h).
 #include <gtest/gtest.h>
 
 #include "tests/support/ToolkitReports.h"

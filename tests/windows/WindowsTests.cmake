@@ -54,9 +54,9 @@ foreach(locale IN ITEMS en_US.UTF-8 zh_TW.UTF-8)
 endforeach()
 
 # The built Tavlo.exe started as a user starts it (Windows path: Wine maps / to Z:).
-add_executable(tavlo_process_tests windows/ProcessTest.cpp)
+add_executable(tavlo_process_tests support/UnitTestMain.cpp windows/ProcessTest.cpp)
 target_include_directories(tavlo_process_tests PRIVATE ${PROJECT_SOURCE_DIR})
-target_link_libraries(tavlo_process_tests PRIVATE tavlo_test_support GTest::gtest_main oleacc oleaut32 ole32)
+target_link_libraries(tavlo_process_tests PRIVATE tavlo_test_support GTest::gtest oleacc oleaut32 ole32)
 target_compile_definitions(tavlo_process_tests PRIVATE TAVLO_EXE="Z:$<TARGET_FILE:tavlo>")
 add_dependencies(tavlo_process_tests tavlo)
 add_test(NAME process COMMAND tavlo_process_tests)
