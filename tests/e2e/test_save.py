@@ -5,7 +5,7 @@ import os
 import subprocess
 
 from harness import (NETWORK_TYPES, SIZE_RADIOS, SSID_FIELD, TYPE_CHOICE, WAIT, E2ETest, Picture,
-                     file_kind, main, network_text, wait_until, zbar_bytes, zxing_bytes)
+                     file_kind, main, network_text, shown, wait_until, zbar_bytes, zxing_bytes)
 
 KINDS = ["png", "jpg", "bmp", "svg"]  # in the order of the dialog's filters
 
@@ -89,8 +89,12 @@ class Saving(E2ETest):
                     app.type_file_name(dialog, f"{out}/{typed}", 0)
                     question = app.new_window(known, "the question whether to replace")
                     owner = app.xs.transient_for(question)
-                    self.assertEqual(owner, dialog if asker == "file dialog" else app.window,
-                                     f"the {asker} asks")
+                    if asker == "file dialog":
+                        # Known by its title: in one run the question's owner was a newer window
+                        # titled like the dialog than the one first seen after the click.
+                        self.assertEqual(app.xs.name_of(owner), shown("保存"), "the file dialog asks")
+                    else:
+                        self.assertEqual(owner, app.window, "the program asks")
                     if asker == "program":
                         self.assertNotIn(dialog, app.windows(), "the file dialog closed first")
                     app.keep(app.xs.grab("root"), f"{name}-question")
