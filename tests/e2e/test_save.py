@@ -90,8 +90,8 @@ class Saving(E2ETest):
                     question = app.new_window(known, "the question whether to replace")
                     owner = app.xs.transient_for(question)
                     if asker == "file dialog":
-                        # Known by its title: in one run the question's owner was a newer window
-                        # titled like the dialog than the one first seen after the click.
+                        # Known by its title: in one run the question's owner was another, newer
+                        # window than the one first seen after the click.
                         self.assertEqual(app.xs.name_of(owner), shown("保存"), "the file dialog asks")
                     else:
                         self.assertEqual(owner, app.window, "the program asks")
