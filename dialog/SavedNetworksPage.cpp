@@ -9,8 +9,11 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <tuple>
+
 #include "dialog/CompactControls.h"
 #include "dialog/InputRules.h"
+#include "dialog/StatusLine.h"
 #include "dialog/TavloDialog.h"
 #include "networks/SavedNetworkSource.h"
 #include "qr/Translation.h"
@@ -35,19 +38,20 @@ public:
     }
 };
 
-// A name as the list shows it: the text where its bytes are UTF-8, each other byte as \xNN.
+// A name as the list shows it: the text where its bytes are UTF-8, each other byte and each
+// control character (which a cell would not show) as \xNN.
 wxString ShownName(const std::string& ssid) {
-    if (tavlo::IsValidUtf8(ssid)) return wxString::FromUTF8(ssid.data(), ssid.size());
+    const bool text = tavlo::IsValidUtf8(ssid);
     wxString shown;
-    for (const char byte : ssid) {
-        const auto value = static_cast<unsigned char>(byte);
-        if (value >= 0x20 && value < 0x7F) {
-            shown += wxUniChar(value);
-        } else {
-            shown += wxString::Format("\\x%02X", value);
-        }
+    size_t plain = 0;  // the start of the bytes not yet copied
+    for (size_t i = 0; i < ssid.size(); ++i) {
+        const auto value = static_cast<unsigned char>(ssid[i]);
+        if (value >= 0x20 && value != 0x7F && (text || value < 0x80)) continue;
+        shown += wxString::FromUTF8(ssid.data() + plain, i - plain);
+        shown += wxString::Format("\\x%02X", value);
+        plain = i + 1;
     }
-    return shown;
+    return shown + wxString::FromUTF8(ssid.data() + plain, ssid.size() - plain);
 }
 
 // The type in the Generate page's choice's own words, or the kind no code can carry.
@@ -74,9 +78,17 @@ wxString ReasonUnusable(Unusable reason) {
         case Unusable::Owe: return Tr(L"OWE 网络没有密码，无法生成二维码");
         case Unusable::NameNotUtf8: return Tr(L"网络名称不是 UTF-8 文本");
         case Unusable::NameEdgeSpaces: return Tr(L"网络名称首尾有空格，无法生成二维码");
+        case Unusable::NameControlCharacter: return Tr(L"网络名称含有控制字符，无法生成二维码");
         case Unusable::UnknownSecurity: return Tr(L"不支持此网络的加密方式");
     }
     return wxString();
+}
+
+// What the Generate page's inputs hold, compared before and after a password is read.
+using Inputs = std::tuple<wxString, wxString, int, bool>;
+Inputs InputsOf(const TavloDialog& dialog) {
+    return {dialog.ssidField->GetValue(), dialog.passwordField->GetValue(), dialog.networkTypeChoice->GetSelection(),
+            dialog.hiddenBox->GetValue()};
 }
 
 wxString SystemDetail(const std::string& detail) { return wxString::FromUTF8(detail.data(), detail.size()); }
@@ -91,6 +103,7 @@ wxString ReasonNoPassword(const tavlo::SecretResult& secret, const wxString& pas
         case SecretOutcome::TimedOut: return Tr(L"读取密码超时");
         case SecretOutcome::NeedsAdmin: return Tr(L"读取密码需要管理员权限");
         case SecretOutcome::NoService: return Tr(L"本机没有无线网络服务");
+        case SecretOutcome::Changed: return Tr(L"本机保存的网络已改变，请刷新");
         case SecretOutcome::Failed: return Tr(L"读取失败：") + SystemDetail(secret.detail);
     }
     // Cut to the field, or trimmed by it, the code would carry another password than the
@@ -100,6 +113,10 @@ wxString ReasonNoPassword(const tavlo::SecretResult& secret, const wxString& pas
         return wxString::Format(Tr(L"保存的密码有 %zu 个字符，超过了二维码密码的 %zu 个字符"), length, fieldLength);
     if (tavlo::TrimSpaces(password) != password) return Tr(L"保存的密码首尾有空格，密码栏无法保留");
     if (password.empty()) return Tr(L"此网络没有密码；密码栏仍需至少 8 个字符");
+    // A 40-bit WEP key of 5 characters: a code of it would be right, but the field refuses it.
+    if (length < tavlo::kMinPasswordLength)
+        return wxString::Format(Tr(L"保存的密码只有 %zu 个字符；密码栏至少需要 %zu 个字符"), length,
+                                tavlo::kMinPasswordLength);
     return wxString();
 }
 
@@ -121,6 +138,7 @@ void TavloDialog::BuildNetworksPage() {
     tavlo::MakeColumnTitlesPlain(networkList);
     networkStatus = new wxStaticText(networksPage, ID_STATICTEXT17, wxEmptyString, DipPoint(8, 206),
                                      DipSize(300, 44), wxST_NO_AUTORESIZE, "ID_STATICTEXT17");
+    tavlo::MakeStatusLine(networkStatus);
     refreshButton = new wxButton(networksPage, ID_BUTTON6, Tr(L"刷新"), DipPoint(318, 214), wxDefaultSize, 0,
                                  wxDefaultValidator, "ID_BUTTON6");
     useNetworkButton = new wxButton(networksPage, ID_BUTTON5, Tr(L"使用此网络"), DipPoint(410, 214), wxDefaultSize,
@@ -131,6 +149,7 @@ void TavloDialog::BuildNetworksPage() {
 void TavloDialog::ShowNetworkStatus(const wxString& text) {
     networkStatus->SetLabel(text);
     networkStatus->Wrap(networkStatus->GetClientSize().GetWidth());
+    tavlo::StatusChanged(networkStatus);
 }
 
 void TavloDialog::RefreshNetworks() {
@@ -213,32 +232,39 @@ void TavloDialog::UseChosenNetwork() {
     readingSecret = true;
     useNetworkButton->Disable();
     ShowNetworkStatus(Tr(L"正在读取密码…"));
-    networkSource->ReadSecret(*chosen, [this, network = *chosen](tavlo::SecretResult secret) {
+    // The read may wait up to 25 s on a polkit prompt: what the user does meanwhile wins.
+    const Inputs before = InputsOf(*this);
+    networkSource->ReadSecret(*chosen, [this, network = *chosen, before](tavlo::SecretResult secret) {
         readingSecret = false;
-        FillFromSavedNetwork(network, secret);
+        const SavedNetwork* chosenNow = ChosenNetwork();
+        const bool stillChosen = chosenNow && chosenNow->handle == network.handle &&
+                                 chosenNow->ssid == network.ssid && chosenNow->security == network.security;
+        if (stillChosen && InputsOf(*this) == before) {
+            FillFromSavedNetwork(network, secret);
+        } else {
+            ShowNetworkStatus(Tr(L"读取密码期间选择或输入已改变，未填入"));
+        }
         ShowChosenNetwork();
     });
 }
 
 void TavloDialog::FillFromSavedNetwork(const SavedNetwork& network, const tavlo::SecretResult& secret) {
+    const wxString password = wxString::FromUTF8(secret.password.data(), secret.password.size());
+    const wxString reason = ReasonNoPassword(secret, password, kPasswordFieldLength);
+    // Without its password the network makes no code: the user stays where the reason is shown
+    // and spoken, and the Generate page keeps what it held.
+    if (!reason.empty()) {
+        ShowNetworkStatus(reason);
+        return;
+    }
     networkTypeChoice->SetSelection(static_cast<int>(network.security));
     hiddenBox->SetValue(network.hidden);
     // Set as if typed: the Generate page's own handlers mark, enable and preview.
     ssidField->SetValue(wxString::FromUTF8(network.ssid.data(), network.ssid.size()));
-    const wxString password = wxString::FromUTF8(secret.password.data(), secret.password.size());
-    const wxString reason = ReasonNoPassword(secret, password, kPasswordFieldLength);
+    passwordField->SetValue(password);
     notebook->SetSelection(notebook->FindPage(generatePage));
-    if (reason.empty()) {
-        passwordField->SetValue(password);
-        ShowNetworkStatus(wxString::Format(Tr(L"已填入“%s”"), ShownName(network.ssid)));
-        ssidField->SetFocus();
-    } else {
-        passwordField->Clear();
-        // Clearing a field already empty raises no text event on every port.
-        if (passwordValid) MarkPasswordInvalid();
-        ShowNetworkStatus(reason);
-        passwordField->SetFocus();
-    }
+    ShowNetworkStatus(wxString::Format(Tr(L"已填入“%s”"), ShownName(network.ssid)));
+    ssidField->SetFocus();
     // The handlers ran while the chosen type was new: its code is the one shown.
     if (InputsAcceptable()) RefreshPreview();
 }

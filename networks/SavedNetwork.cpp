@@ -39,6 +39,10 @@ bool IsValidUtf8(std::string_view bytes) {
 
 Unusable UsabilityOfName(const SavedNetwork& network) {
     if (!IsValidUtf8(network.ssid)) return Unusable::NameNotUtf8;
+    // The field would hold the name without it, and the code would name another network.
+    for (const char byte : network.ssid) {
+        if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F) return Unusable::NameControlCharacter;
+    }
     if (!network.ssid.empty() && (network.ssid.front() == ' ' || network.ssid.back() == ' '))
         return Unusable::NameEdgeSpaces;
     return network.unusable;

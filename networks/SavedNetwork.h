@@ -18,6 +18,7 @@ enum class Unusable {
     Owe,              // opportunistic encryption: no password, and no code type for it
     NameNotUtf8,      // the name's bytes are no UTF-8 text, which the code's text must be
     NameEdgeSpaces,   // a space at either end of the name, which the SSID field trims away
+    NameControlCharacter,  // U+0000 to U+001F or U+007F in the name, which the SSID field drops
     UnknownSecurity,  // a key management the code's types do not cover
 };
 
@@ -34,8 +35,8 @@ struct SavedNetwork {
 // True when bytes are well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
 bool IsValidUtf8(std::string_view bytes);
 
-// The name is checked as the Generate page will take it: NameNotUtf8 or NameEdgeSpaces where it
-// cannot, else the network's own reason (unchanged).
+// The name is checked as the Generate page will take it: NameNotUtf8, NameControlCharacter or
+// NameEdgeSpaces where it cannot, else the network's own reason (unchanged).
 Unusable UsabilityOfName(const SavedNetwork& network);
 
 // The list's order: the current network first, then by name (bytes compared as UTF-8 text,

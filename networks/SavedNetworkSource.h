@@ -32,6 +32,8 @@ enum class SecretOutcome {
     TimedOut,     // no answer in time
     NeedsAdmin,   // Windows gave the key only in its protected form: administrator rights needed
     NoService,    // the service went away
+    Changed,      // the network was saved again since the list (another name or security): the
+                  // key read would not be the listed network's, and the list is to be read again
     Failed,       // any other error; detail says which
 };
 

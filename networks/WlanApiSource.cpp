@@ -12,7 +12,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "networks/SavedNetworkSource.h"
 #include "networks/WlanProfile.h"
@@ -133,6 +135,8 @@ class WlanApiSource final : public SavedNetworkSource {
 public:
     ~WlanApiSource() override {
         *alive_ = false;
+        // A reader still asking the service holds the module's functions: it ends first.
+        for (std::thread& reader : readers_) reader.join();
         if (module_) FreeLibrary(module_);
     }
 
@@ -141,7 +145,22 @@ public:
     }
 
     void ReadSecret(const SavedNetwork& network, std::function<void(SecretResult)> done) override {
-        Deliver([done, key = ReadKey(network)] { done(key); });
+        if (!Load()) {
+            SecretResult none;
+            none.outcome = SecretOutcome::NoService;
+            Deliver([done, none] { done(none); });
+            return;
+        }
+        // The key is read on a thread of its own, as the service may be slow to answer: the
+        // dialog keeps answering meanwhile. Loaded above, the module and its functions are only
+        // read from then on, by both threads.
+        wxCHECK_RET(wxTheApp, "the saved networks are read in a running application only");
+        readers_.emplace_back([this, network, done, alive = alive_] {
+            SecretResult key = ReadKey(network);
+            wxTheApp->CallAfter([alive, done, key = std::move(key)] {
+                if (*alive) done(key);
+            });
+        });
     }
 
 private:
@@ -325,7 +344,7 @@ private:
         // The profile may have been saved again since the list was read: a key for another network
         // must not be put beside this one's name.
         if (profile->network.ssid != network.ssid || profile->network.security != network.security) {
-            result.detail = "本机保存的网络已改变，请刷新";
+            result.outcome = SecretOutcome::Changed;
             return result;
         }
         return std::move(profile->key);
@@ -334,6 +353,7 @@ private:
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     HMODULE module_ = nullptr;
     WlanApi api_;
+    std::vector<std::thread> readers_;  // each key read, joined when the source goes
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 """The 本机网络 page as a user meets it, against Debian's own NetworkManager on a private bus
 (tests/networks/with-network-manager.sh over the keyfiles of tests/networks/connections): open the
 page, pick a row, press Enter, and the Generate page shows the network's code, read by both
-decoders; where the password cannot be had, the fields stay usable and the status line says why.
+decoders; where the password cannot be had, the user stays on the page, whose status line (a live
+region) says why, and the Generate page keeps what it held.
 The program runs as an ordinary user and is read through AT-SPI, as a screen reader reads it."""
 
 import os
@@ -10,6 +11,7 @@ import sys
 from pathlib import Path
 
 from atspi import AccessibleTest, Atspi, fresh, states, text_of, walk
+from gi.repository import GLib
 from harness import main, network_text, run, wait_until
 
 AGENT = Path(__file__).resolve().parent.parent / "networks" / "secret-agent.py"
@@ -17,6 +19,7 @@ KEYRING_UUID = "7a1f0c52-2b1e-4d0e-9a51-0c3c0d7b0009"  # tests/networks/connecti
 CHINESE = "家里的网络"
 CHINESE_PASSWORD = 'a\\b;c,d"e:f\\;,":'
 NO_CODE = "没有二维码：SSID 或密码无效"
+DROPPED = "读取密码期间选择或输入已改变，未填入"
 
 
 def polkit(method, *arguments):
@@ -24,6 +27,14 @@ def polkit(method, *arguments):
     run(["gdbus", "call", "--system", "--dest", "org.freedesktop.PolicyKit1",
          "--object-path", "/org/freedesktop/PolicyKit1/Authority",
          "--method", "org.freedesktop.DBus.Mock." + method, *arguments])
+
+
+def polkit_hanging():
+    """A password request waits on the polkit stand-in's answer."""
+    done = run(["gdbus", "call", "--system", "--dest", "org.freedesktop.PolicyKit1",
+                "--object-path", "/org/freedesktop/PolicyKit1/Authority",
+                "--method", "org.freedesktop.DBus.Mock.HaveHangingCalls"])
+    return b"true" in done.stdout
 
 
 class NetworksPageTest(AccessibleTest):
@@ -40,9 +51,10 @@ class NetworksPageTest(AccessibleTest):
         return self.root
 
     def nodes(self, role, name=None):
-        # A status line too long for its width is wrapped: a line break then stands for a space.
+        # A status line too long for its width is wrapped: a line break then stands for a space,
+        # or for nothing between two Chinese characters.
         def words(text):
-            return text.split()
+            return "".join(text.split())
         return [node for node in walk(fresh(self.root)) if node.get_role_name() == role
                 and (name is None or words(node.get_name()) == words(name))]
 
@@ -65,13 +77,35 @@ class NetworksPageTest(AccessibleTest):
         wait_until(lambda: "selected" in states(tab), f"the page {name} to show")
 
     def status(self, text, timeout=None):
-        """Waits for the 本机网络 page's status line to say text."""
+        """Waits for the 本机网络 page's status line, a polite live region, to say text."""
         try:
-            return wait_until(lambda: (self.nodes("label", text) or [None])[0], f"the status {text!r}",
+            line = wait_until(lambda: (self.nodes("status bar", text) or [None])[0], f"the status {text!r}",
                               **({"timeout": timeout} if timeout else {}))
         except AssertionError as error:
-            labels = [node.get_name() for node in self.nodes("label")]
-            raise AssertionError(f"{error}; the labels: {labels}") from None
+            lines = [node.get_name() for node in self.nodes("status bar")]
+            raise AssertionError(f"{error}; the status lines: {lines}") from None
+        self.assertEqual(fresh(line).get_attributes().get("live"), "polite")
+        return line
+
+    def listen(self, event_type):
+        """The events of that type that AT-SPI delivers from now on, as a screen reader hears
+        them: (the source's role, the event's text)."""
+        heard = []
+
+        def hear(event):
+            heard.append((event.source.get_role_name(), str(event.any_data)))
+        listener = Atspi.EventListener.new(hear)
+        listener.register(event_type)
+        self.addCleanup(listener.deregister, event_type)
+        return heard
+
+    def heard(self, heard, role, text):
+        """Waits for AT-SPI to deliver an event with that text from a source of that role."""
+        def delivered():
+            while GLib.MainContext.default().iteration(False):
+                pass
+            return any(r == role and "".join(t.split()) == "".join(text.split()) for r, t in heard)
+        wait_until(delivered, f"a screen reader to hear {text!r} from a {role}")
 
     def row(self, shown_name):
         """The list's first cell of the row showing that name, once the list has it."""
@@ -144,41 +178,90 @@ class SavedNetworksFromNetworkManager(NetworksPageTest):
             agent.terminate()
             agent.wait()
 
-    def test_a_password_that_cannot_be_had_leaves_the_fields_usable_and_says_why(self):
+    def test_a_password_that_cannot_be_had_keeps_the_user_on_the_page_and_says_why(self):
         cases = [
             ("Loft WPA3", "保存的密码有 70 个字符，超过了二维码密码的 63 个字符", True),
             ("RawKey", "保存的密码有 64 个字符，超过了二维码密码的 63 个字符", True),
             ("Keyring Net", "密码没有保存在本机", True),
             # An open network: the Generate page wants 8 characters for every type, as before.
             ("Cafe Free", "此网络没有密码；密码栏仍需至少 8 个字符", True),
+            # A 40-bit WEP key is right for its network, but shorter than the field takes.
+            ("Tiny WEP", "保存的密码只有 5 个字符；密码栏至少需要 8 个字符", True),
             ("Attic", "读取密码被拒绝", False),
         ]
+        # Another network's code first, so that what follows is seen to leave it alone.
+        garden = network_text("Garden", "garden-sae-pass", "SAE")
+        polkit("AllowUnknown", "true")
+        self.use("Garden")
+        self.app.wait_preview_text(garden, "before")
         for shown, reason, allowed in cases:
             with self.subTest(network=shown):
-                # Another network's code first, so that what follows is this one's doing.
-                polkit("AllowUnknown", "true")
-                self.use("Garden")
-                self.app.wait_preview_text(network_text("Garden", "garden-sae-pass", "SAE"), "before")
                 polkit("AllowUnknown", "true" if allowed else "false")
+                heard = self.listen("object:text-changed:insert")
                 self.use(shown)
                 self.status(reason)
+                self.heard(heard, "status bar", reason)
+                self.assertIn("selected", states(self.node("page tab", "本机网络")))
                 ssid, password = self.fields()
-                wait_until(lambda: "focused" in states(password), "the password field to take the focus")
-                self.assertEqual(text_of(ssid), shown)
-                self.assertEqual(text_of(password), "")
-                self.assertIn("invalid-entry", states(password))
-                self.assertEqual(self.app.decode_preview(label=shown), (None, None))
+                self.assertEqual(text_of(ssid), "Garden")
+                self.assertEqual(text_of(password), "garden-sae-pass")
+        self.open_page("生成")
+        self.app.wait_preview_text(garden, "after")
 
     def test_a_network_no_code_can_carry_cannot_be_used_and_says_why(self):
-        self.open_page("本机网络")
+        cases = [
+            ("Office", "企业网络（802.1X）无法生成二维码"),
+            # The name's BEL, which the SSID field would drop, shown as its byte.
+            ("Zone\\x07Net", "网络名称含有控制字符，无法生成二维码"),
+        ]
         use_button = self.node("push button", "使用此网络")
-        self.click_node(self.row("Office"))
-        self.status("企业网络（802.1X）无法生成二维码")
-        self.app.key("Return")
-        self.assertNotIn("enabled", states(use_button))
-        self.assertIn("selected", states(self.node("page tab", "本机网络")))
+        for shown, reason in cases:
+            with self.subTest(network=shown):
+                self.use(shown)  # Enter on the greyed row
+                self.status(reason)
+                self.assertNotIn("enabled", states(use_button))
+                self.assertIn("selected", states(self.node("page tab", "本机网络")))
+
+    def read_waiting_on_polkit(self, shown):
+        """Uses the network while polkit keeps its password request waiting."""
+        polkit("SimulateHang", "true")
+        self.use(shown)
+        self.status("正在读取密码…")
+        wait_until(polkit_hanging, "the password request to wait on polkit")
+
+    def polkit_answers(self):
+        polkit("SimulateHang", "false")
+        polkit("ReleaseHangingCalls")
+
+    def test_a_late_password_never_overwrites_what_the_user_did_meanwhile(self):
+        polkit("AllowUnknown", "true")
+        with self.subTest("the SSID typed meanwhile"):
+            self.read_waiting_on_polkit("Attic")
+            self.open_page("生成")
+            ssid, password = self.fields()
+            self.click_node(ssid)
+            self.app.key("ctrl+a")
+            self.app.type("Typed meanwhile")
+            wait_until(lambda: text_of(ssid) == "Typed meanwhile", "the SSID field to take the text")
+            before = text_of(password)
+            self.polkit_answers()
+            self.status(DROPPED)
+            self.assertIn("selected", states(self.node("page tab", "生成")))
+            self.assertEqual(text_of(ssid), "Typed meanwhile")
+            self.assertEqual(text_of(password), before)
+        with self.subTest("another network chosen meanwhile"):
+            self.read_waiting_on_polkit("Attic")
+            self.click_node(self.row("Garden"))
+            wait_until(lambda: self.selected_row() == "Garden", "Garden to be chosen")
+            self.polkit_answers()
+            self.status(DROPPED)
+            self.assertIn("selected", states(self.node("page tab", "本机网络")))
+            ssid, password = self.fields()
+            self.assertEqual(text_of(ssid), "Typed meanwhile")
+            self.assertEqual(text_of(password), before)
 
     def test_the_dialog_answers_while_polkit_keeps_the_password_request_waiting(self):
+        before = [text_of(field) for field in self.fields()]
         polkit("SimulateHang", "true")
         self.use("Attic")
         self.status("正在读取密码…")
@@ -187,9 +270,8 @@ class SavedNetworksFromNetworkManager(NetworksPageTest):
         self.open_page("本机网络")
         # libnm gives up on the request after 25 s.
         self.status("读取密码超时", timeout=60)
-        ssid, password = self.fields()
-        self.assertEqual(text_of(ssid), "Attic")
-        self.assertEqual(text_of(password), "")
+        self.assertIn("selected", states(self.node("page tab", "本机网络")))
+        self.assertEqual([text_of(field) for field in self.fields()], before)
 
 
 class NoNetworkManager(NetworksPageTest):

@@ -196,6 +196,9 @@ TEST_F(NetworkManagerSource, ListsEverySavedWirelessConnectionAndNothingElse) {
         {"Office", Security::WpaPsk, false, Unusable::Enterprise},
         {"RawKey", Security::WpaPsk, false, Unusable::None},
         {"Keyring Net", Security::WpaPsk, false, Unusable::None},
+        {"Tiny WEP", Security::Wep, false, Unusable::None},
+        // Given as bytes with a BEL inside: listed as the bytes are; the page judges the name.
+        {"Zone\x07Net", Security::WpaPsk, false, Unusable::None},
     };
     // The wired connection saved beside them is not listed.
     EXPECT_EQ(list_.networks.size(), std::size(cases));
@@ -225,6 +228,7 @@ TEST_F(NetworkManagerSource, ReadsTheSavedPasswordWhenPolkitAllows) {
         {"Cafe Free", SecretOutcome::Read, ""},
         {"Attic", SecretOutcome::Read, "attic-password"},
         {"RawKey", SecretOutcome::Read, "00112233445566778899aabbccddeeff00112233445566778899aabbccddeeff"},
+        {"Tiny WEP", SecretOutcome::Read, "abcde"},
         // Agent-owned, and no agent registered: NetworkManager answers without the psk.
         {"Keyring Net", SecretOutcome::NotStored, ""},
     };
@@ -260,6 +264,27 @@ TEST_F(NetworkManagerSource, ConnectionGoneSinceTheListIsNotStored) {
     SavedNetwork gone = Named("Attic");
     gone.handle = "/org/freedesktop/NetworkManager/Settings/999";
     EXPECT_EQ(ReadNow(*source_, gone).outcome, SecretOutcome::NotStored);
+}
+
+TEST_F(NetworkManagerSource, ConnectionSavedAgainUnderAnotherNameOrSecurityIsChanged) {
+    // The list said name and security; the connection under the same path says otherwise now.
+    const struct {
+        const char* connection;
+        std::string listedSsid;
+        Security listedSecurity;
+    } cases[] = {
+        {"Attic", "Attic2", Security::WpaPsk},
+        {"Attic", "Attic", Security::Sae},
+        {"OldRouter", "OldRouter", Security::Open},  // nothing to ask polkit for, as listed
+    };
+    for (const auto& c : cases) {
+        SavedNetwork listed = Named(c.connection);
+        listed.ssid = c.listedSsid;
+        listed.security = c.listedSecurity;
+        const SecretResult result = ReadNow(*source_, listed);
+        EXPECT_EQ(result.outcome, SecretOutcome::Changed) << c.listedSsid << ": " << result.detail;
+        EXPECT_TRUE(result.password.empty()) << c.listedSsid;
+    }
 }
 
 TEST_F(NetworkManagerSource, ListAgainAnswersFromTheSameClient) {

@@ -49,6 +49,16 @@ const NameCase kNameCases[] = {
     {"leading space", " HomeNet", Unusable::None, Unusable::NameEdgeSpaces},
     {"trailing space", "HomeNet ", Unusable::None, Unusable::NameEdgeSpaces},
     {"not UTF-8 wins over the network's reason", "Caf\xE9", Unusable::Enterprise, Unusable::NameNotUtf8},
+    {"NUL inside", std::string("Home\0Net", 8), Unusable::None, Unusable::NameControlCharacter},
+    {"bell inside", "Bell\x07Net", Unusable::None, Unusable::NameControlCharacter},
+    {"tab at the end", "HomeNet\t", Unusable::None, Unusable::NameControlCharacter},
+    {"unit separator", "Home\x1FNet", Unusable::None, Unusable::NameControlCharacter},
+    {"DEL", "Home\x7FNet", Unusable::None, Unusable::NameControlCharacter},
+    {"a control character wins over the network's reason", "Office\n", Unusable::Enterprise,
+     Unusable::NameControlCharacter},
+    {"the control character is the reason, not the edge space", " Home\x01", Unusable::None,
+     Unusable::NameControlCharacter},
+    {"a no-break space is text", "Home\xC2\xA0Net", Unusable::None, Unusable::None},
     {"the network's own reason stays", "Office", Unusable::Enterprise, Unusable::Enterprise},
 };
 

@@ -9,6 +9,7 @@
 //   two-interfaces    two interfaces with the same profiles; "connected" is on the second
 //   service-stopped   WlanOpenHandle answers as with the WLAN AutoConfig service stopped
 //   keys-refused      a request for a key in plain text is refused (access denied)
+//   slow-keys         a request for a key in plain text is answered after the milliseconds it holds
 // Like Windows for a caller who does not ask for the plain-text key, a key saved unprotected is
 // handed out protected unless the flag is given. A profile function asked about an interface that
 // does not exist ends the process, as Wine's does.
@@ -201,6 +202,8 @@ DWORD WINAPI WlanGetProfile(HANDLE client, const GUID* guid, LPCWSTR name, PVOID
     const bool plainText = flags && (*flags & kPlainTextKeyFlag);
     if (plainText) InterlockedIncrement(&plainTextRequests);
     if (plainText && Exists(L"keys-refused")) return ERROR_ACCESS_DENIED;
+    if (plainText && Exists(L"slow-keys"))
+        Sleep(static_cast<DWORD>(std::atoi(ReadFile(folder + L"\\slow-keys").c_str())));
     for (const Profile& profile : Profiles()) {
         if (profile.name != name) continue;
         std::string text = profile.xml;

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <iterator>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,11 +28,31 @@ namespace {
 const wchar_t kTitle[] = L"Tavlo v1.0.1";
 const wchar_t kUse[] = L"\u4f7f\u7528\u6b64\u7f51\u7edc";      // 使用此网络
 const wchar_t kReading[] = L"\u6b63\u5728\u8bfb\u53d6";        // 正在读取 (the list or a key)
+// 读取密码期间选择或输入已改变，未填入
+const wchar_t kDropped[] = L"\u8bfb\u53d6\u5bc6\u7801\u671f\u95f4\u9009\u62e9\u6216\u8f93\u5165\u5df2\u6539"
+                           L"\u53d8\uff0c\u672a\u586b\u5165";
+
+// The live region's WinEvent (EVENT_OBJECT_LIVEREGIONCHANGED, Windows 8 and later).
+constexpr DWORD kLiveRegionChanged = 0x8019;
+
+// The windows a listening screen reader was told have a live region that changed.
+std::set<HWND> liveChanges;
+
+void CALLBACK HearLiveRegion(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
+    if (event == kLiveRegionChanged && object == OBJID_CLIENT && child == CHILDID_SELF) liveChanges.insert(window);
+}
+
+// Hands this thread's messages on, among them the WinEvents of the hooks set out of context.
+void Pump() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
 
 template <class Condition>
 bool WaitFor(Condition condition, std::chrono::milliseconds limit = 20s) {
     const auto deadline = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < deadline) {
+        Pump();
         if (condition()) return true;
         std::this_thread::sleep_for(50ms);
     }
@@ -115,13 +136,6 @@ Spoken SpokenOf(HWND window, long child = CHILDID_SELF) {
     return spoken;
 }
 
-HWND FocusOf(HWND window) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
-    return info.hwndFocus;
-}
-
 void Key(WORD key) {
     INPUT input[2] = {};
     for (INPUT& one : input) {
@@ -192,6 +206,7 @@ public:
         CloseHandle(info_.hProcess);
     }
     HWND Window() const { return window_; }
+    DWORD Id() const { return info_.dwProcessId; }
     // Ends the program as a user does; its exit status.
     DWORD Close() {
         PostMessageW(window_, WM_CLOSE, 0, 0);
@@ -267,29 +282,34 @@ struct Use {
     std::wstring ssid;
     int type;
     bool hidden;
-    std::wstring password;  // what the field holds afterwards
+    std::wstring password;  // what the field holds afterwards; none where it cannot be had, and
+                            // the user then stays on the page, the Generate page untouched
     std::wstring status;    // the page's status line afterwards
 };
 
 // The list as the stand-in's "saved" folder gives it, sorted: HomeNet (connected), Airport (OWE),
 // Cafe Free, Corp (802.1X), Hidden Lab, Office (protected key), Old Router, Raw Key (64 hex
-// digits), Studio SAE (70 characters), 家里的网络 (given only in hex).
+// digits), Studio SAE (70 characters), Tiny WEP (a key of 5), Zone\x07Net (a BEL in its name),
+// 家里的网络 (given only in hex).
 const Use kUses[] = {
     {"the connected network, chosen at the first showing", 0, false, L"HomeNet", 1, false,
      L"a\\;b,c\"d:e & more", L"\u5df2\u586b\u5165\u201cHomeNet\u201d"},
     {"a hidden network", 4, true, L"Hidden Lab", 1, true, L"hidden-lab-1",
      L"\u5df2\u586b\u5165\u201cHidden Lab\u201d"},
     {"WEP", 6, true, L"Old Router", 0, false, L"abcdefghijklm", L"\u5df2\u586b\u5165\u201cOld Router\u201d"},
-    {"a Chinese SSID given only in hex", 9, true, L"\u5bb6\u91cc\u7684\u7f51\u7edc", 1, false,
+    {"a Chinese SSID given only in hex", 11, true, L"\u5bb6\u91cc\u7684\u7f51\u7edc", 1, false,
      L"\u5bc6\u7801" L"1234abcd", L"\u5df2\u586b\u5165\u201c\u5bb6\u91cc\u7684\u7f51\u7edc\u201d"},
-    {"a protected key", 5, false, L"Office", 1, false, L"",
+    {"a protected key", 5, false, L"", 0, false, L"",
      L"\u8bfb\u53d6\u5bc6\u7801\u9700\u8981\u7ba1\u7406\u5458\u6743\u9650"},  // 读取密码需要管理员权限
-    {"an SAE password of 70 characters", 8, true, L"Studio SAE", 3, false, L"",
+    {"an SAE password of 70 characters", 8, true, L"", 0, false, L"",
      L"\u4fdd\u5b58\u7684\u5bc6\u7801\u6709 70 \u4e2a\u5b57\u7b26\uff0c\u8d85\u8fc7\u4e86\u4e8c\u7ef4\u7801"
      L"\u5bc6\u7801\u7684 63 \u4e2a\u5b57\u7b26"},
-    {"a 64-hex key", 7, false, L"Raw Key", 1, false, L"",
+    {"a 64-hex key", 7, false, L"", 0, false, L"",
      L"\u4fdd\u5b58\u7684\u5bc6\u7801\u6709 64 \u4e2a\u5b57\u7b26\uff0c\u8d85\u8fc7\u4e86\u4e8c\u7ef4\u7801"
      L"\u5bc6\u7801\u7684 63 \u4e2a\u5b57\u7b26"},
+    {"a WEP key of 5 characters, shorter than the field takes", 9, true, L"", 0, false, L"",
+     L"\u4fdd\u5b58\u7684\u5bc6\u7801\u53ea\u6709 5 \u4e2a\u5b57\u7b26\uff1b\u5bc6\u7801\u680f\u81f3\u5c11"
+     L"\u9700\u8981 8 \u4e2a\u5b57\u7b26"},  // 保存的密码只有 5 个字符；密码栏至少需要 8 个字符
 };
 
 void SetProfiles(const char* folder) {
@@ -309,6 +329,9 @@ TEST(WlanPage, UsingASavedNetworkFillsTheGeneratePage) {
     HWND type = ControlOf(dialog, kNetworkType), preview = ControlOf(dialog, kPreview);
     HWND hidden = ChildWithText(dialog, L"\u9690\u85cf\u7f51\u7edc");  // 隐藏网络
     ASSERT_TRUE(ssid && password && type && preview && hidden);
+    HWINEVENTHOOK hook = SetWinEventHook(kLiveRegionChanged, kLiveRegionChanged, nullptr, HearLiveRegion,
+                                         program.Id(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
 
     for (const Use& use : kUses) {
         SCOPED_TRACE(use.name);
@@ -326,11 +349,27 @@ TEST(WlanPage, UsingASavedNetworkFillsTheGeneratePage) {
             Key(VK_HOME);
             for (int i = 0; i < use.row; ++i) Key(VK_DOWN);
         }
+        const std::wstring ssidBefore = TextOf(ssid), passwordBefore = TextOf(password);
+        const LRESULT typeBefore = SendMessageW(type, CB_GETCURSEL, 0, 0);
+        liveChanges.clear();
         if (use.withEnter) {
             Key(VK_RETURN);
         } else {
             ASSERT_TRUE(WaitFor([&] { return IsWindowEnabled(button) != FALSE; }, 5s));
             PostMessageW(button, BM_CLICK, 0, 0);
+        }
+        if (use.password.empty()) {
+            // Nothing to put in a code: the user stays where the reason is shown, a screen reader
+            // is told of it, and the Generate page keeps what it held.
+            ASSERT_TRUE(WaitFor([&] { return TextOf(status) == use.status; })) << wxString(TextOf(status));
+            EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), 2);
+            EXPECT_TRUE(WaitFor([&] { return liveChanges.count(status) == 1; }, 5s))
+                << "no live region change told of the status line";
+            EXPECT_EQ(SpokenOf(status).name, use.status) << "as a screen reader reads the status line";
+            EXPECT_EQ(TextOf(ssid), ssidBefore);
+            EXPECT_EQ(TextOf(password), passwordBefore);
+            EXPECT_EQ(SendMessageW(type, CB_GETCURSEL, 0, 0), typeBefore);
+            continue;
         }
         ASSERT_TRUE(WaitFor([&] { return SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == 0; }))
             << "the Generate page was not shown";
@@ -343,16 +382,60 @@ TEST(WlanPage, UsingASavedNetworkFillsTheGeneratePage) {
         EXPECT_EQ(TextOf(password), use.password);
         EXPECT_EQ(SendMessageW(type, CB_GETCURSEL, 0, 0), use.type);
         EXPECT_EQ(SendMessageW(hidden, BM_GETCHECK, 0, 0) == BST_CHECKED, use.hidden);
-        if (use.password.empty()) {
-            // Nothing to put in a code: the field is left for the user, with the focus in it.
-            EXPECT_TRUE(WaitFor([&] { return FocusOf(dialog) == password; }, 5s));
-            continue;
-        }
         const std::string expected =
             tavlo::EncoderBytes(tavlo::ComposeNetworkText(use.ssid, use.password, use.type, use.hidden));
         const wxImage shown = tavlo::test::WithWhiteSurround(Grab(preview), 20);
         EXPECT_EQ(tavlo::test::ZxingBytes(shown), expected);
         EXPECT_EQ(tavlo::test::ZbarBytes(shown), expected);
+    }
+    UnhookWinEvent(hook);
+    EXPECT_EQ(program.Close(), 0xFFFFFFFFu);
+}
+
+// Every key comes 4 s after it is asked for: the dialog answers meanwhile, and what the user does
+// then wins over the key that comes late.
+TEST(WlanPage, AKeyThatComesLateNeverOverwritesWhatTheUserDidMeanwhile) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    SetProfiles("slow-keys");
+    Program program(WindowsPath(TAVLO_WLAN_EXE));
+    HWND dialog = program.Window();
+    ASSERT_NE(dialog, nullptr) << "no dialog appeared";
+    HWND tabs = Tabs(dialog), ssid = ControlOf(dialog, kSsidField), password = ControlOf(dialog, kPasswordField);
+    ASSERT_TRUE(tabs && ssid && password);
+    const std::wstring passwordBefore = TextOf(password);
+    const std::wstring typed = L"Typed meanwhile";
+    const struct { const char* what; bool choosesAnother; int page; } cases[] = {
+        {"the SSID typed on the Generate page", false, 0},
+        {"another network chosen in the list", true, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(ShowNetworksPage(dialog));
+        HWND status = StatusLine(dialog), button = ChildWithText(dialog, kUse);
+        ASSERT_TRUE(status && button);
+        // HomeNet, connected, chosen at the first showing and still chosen after the first case.
+        ASSERT_TRUE(WaitFor([&] { return TextOf(status).rfind(kReading, 0) != 0 && IsWindowEnabled(button); }));
+        PostMessageW(button, BM_CLICK, 0, 0);
+        ASSERT_TRUE(WaitFor([&] { return TextOf(status).rfind(kReading, 0) == 0; }, 5s));
+        if (c.choosesAnother) {
+            Click(FirstRow(dialog));
+            Key(VK_HOME);
+            Key(VK_DOWN);  // Hidden Lab
+        } else {
+            for (int i = 0; i < 2; ++i) {
+                PostMessageW(tabs, WM_KEYDOWN, VK_LEFT, 1);
+                PostMessageW(tabs, WM_KEYUP, VK_LEFT, 1 | (3u << 30));
+            }
+            ASSERT_TRUE(WaitFor([&] { return SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == 0; }, 3s))
+                << "the dialog did not answer while the key was read";
+            SendMessageTimeoutW(ssid, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()), SMTO_ABORTIFHUNG, 3000,
+                                nullptr);
+        }
+        EXPECT_TRUE(WaitFor([&] { return TextOf(status) == kDropped; }, 15s)) << wxString(TextOf(status));
+        std::this_thread::sleep_for(300ms);
+        EXPECT_EQ(SendMessageW(tabs, TCM_GETCURSEL, 0, 0), c.page);
+        EXPECT_EQ(TextOf(ssid), typed);
+        EXPECT_EQ(TextOf(password), passwordBefore);
     }
     EXPECT_EQ(program.Close(), 0xFFFFFFFFu);
 }
@@ -376,6 +459,8 @@ TEST(WlanPage, ScreenReadersHearWhichRowsCannotBeUsed) {
         {L"Corp", true},         // 802.1X
         {L"Hidden Lab", false},  {L"Office", false}, {L"Old Router", false},
         {L"Raw Key", false},     {L"Studio SAE", false},
+        {L"Tiny WEP", false},
+        {L"Zone\\x07Net", true},  // a BEL in the name, shown as its byte
         {L"\u5bb6\u91cc\u7684\u7f51\u7edc", false},
     };
     for (size_t i = 0; i < std::size(rows); ++i) {

@@ -127,6 +127,9 @@ const Listed kSaved[] = {
     {kChinese, kChinese, Security::WpaPsk, false, false, Unusable::None},
     {"Raw Key", "Raw Key", Security::WpaPsk, false, false, Unusable::None},
     {"Airport", "Airport", Security::Open, false, false, Unusable::Owe},
+    {"Tiny WEP", "Tiny WEP", Security::Wep, false, false, Unusable::None},
+    // Given in hex with a BEL inside: listed as the bytes are; the page judges the name.
+    {"Zone\x07Net", "Zone Net", Security::WpaPsk, false, false, Unusable::None},
 };
 
 class WlanDouble : public testing::Test {
@@ -177,6 +180,7 @@ const Key kKeys[] = {
     {"Office", SecretOutcome::NeedsAdmin, ""},
     {kChinese, SecretOutcome::Read, "\xE5\xAF\x86\xE7\xA0\x81" "1234abcd"},
     {"Raw Key", SecretOutcome::Read, "00112233445566778899AABBCCDDEEFF00112233445566778899AABBCCDDEEFF"},
+    {"Tiny WEP", SecretOutcome::Read, "abcde"},
 };
 
 TEST_F(WlanDouble, ReadsTheKeyOfTheOneNetworkUsed) {
@@ -269,13 +273,21 @@ TEST_F(WlanDouble, AKeyRefusedOrForAnotherNetworkIsNeverGiven) {
     const SavedNetwork* home = Find(list, "HomeNet");
     ASSERT_NE(home, nullptr);
 
-    SavedNetwork changed = *home;  // the profile's SSID is no longer the one listed
-    changed.ssid = "HomeNet-5G";
+    // The profile's SSID or security is no longer the one listed: saved again since the list.
+    SavedNetwork renamed = *home;
+    renamed.ssid = "HomeNet-5G";
+    SavedNetwork resecured = *home;
+    resecured.security = tavlo::Security::Sae;
+    for (const SavedNetwork& network : {renamed, resecured}) {
+        const SecretResult key = ReadSecret(*source_, network);
+        EXPECT_EQ(key.outcome, SecretOutcome::Changed) << network.ssid;
+        EXPECT_TRUE(key.password.empty()) << network.ssid;
+    }
     SavedNetwork unknown = *home;
     unknown.handle = std::string(kFirstInterface) + "Nobody";
     SavedNetwork madeUp = *home;
     madeUp.handle = "HomeNet";
-    for (const SavedNetwork& network : {changed, unknown, madeUp}) {
+    for (const SavedNetwork& network : {unknown, madeUp}) {
         const SecretResult key = ReadSecret(*source_, network);
         EXPECT_EQ(key.outcome, SecretOutcome::Failed) << network.handle;
         EXPECT_TRUE(key.password.empty()) << network.handle;
