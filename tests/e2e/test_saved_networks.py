@@ -116,14 +116,16 @@ class NetworksPageTest(AccessibleTest):
         return cells[0].get_name() if cells else None
 
     def use(self, shown_name):
-        """Opens 本机网络, picks the row with the keyboard and presses Enter: a click into the
+        """Opens 本机网络, picks the row with the keyboard and presses Enter: the focus into the
         list, Home, then Down until the row is selected (rows below the list's bottom edge are
         not on the screen to be clicked)."""
         self.open_page("本机网络")
         target = self.row(shown_name)
-        shown = wait_until(lambda: [cell for cell in self.nodes("table cell") if self.on_screen(cell)],
-                           "a row on the screen")
-        self.click_node(shown[0])
+        # The keyboard's way into the list (a click could land on a row scrolled out of view,
+        # whose box AT-SPI still gives where the rows above it were).
+        table = self.node("table")
+        Atspi.Component.grab_focus(table)
+        wait_until(lambda: "focused" in states(table), "the list to take the focus")
         self.app.key("Home")
         first = self.nodes("table cell")[0].get_name()
         wait_until(lambda: self.selected_row() == first, "Home to select the first row")
@@ -241,13 +243,13 @@ class SavedNetworksFromNetworkManager(NetworksPageTest):
             ssid, password = self.fields()
             self.click_node(ssid)
             self.app.key("ctrl+a")
-            self.app.type("Typed meanwhile")
-            wait_until(lambda: text_of(ssid) == "Typed meanwhile", "the SSID field to take the text")
+            self.app.type("TypedMeanwhile")
+            wait_until(lambda: text_of(ssid) == "TypedMeanwhile", "the SSID field to take the text")
             before = text_of(password)
             self.polkit_answers()
             self.status(DROPPED)
             self.assertIn("selected", states(self.node("page tab", "生成")))
-            self.assertEqual(text_of(ssid), "Typed meanwhile")
+            self.assertEqual(text_of(ssid), "TypedMeanwhile")
             self.assertEqual(text_of(password), before)
         with self.subTest("another network chosen meanwhile"):
             self.read_waiting_on_polkit("Attic")
@@ -257,7 +259,7 @@ class SavedNetworksFromNetworkManager(NetworksPageTest):
             self.status(DROPPED)
             self.assertIn("selected", states(self.node("page tab", "本机网络")))
             ssid, password = self.fields()
-            self.assertEqual(text_of(ssid), "Typed meanwhile")
+            self.assertEqual(text_of(ssid), "TypedMeanwhile")
             self.assertEqual(text_of(password), before)
 
     def test_the_dialog_answers_while_polkit_keeps_the_password_request_waiting(self):
