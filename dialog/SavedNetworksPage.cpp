@@ -93,7 +93,7 @@ Inputs InputsOf(const TavloDialog& dialog) {
 
 wxString SystemDetail(const std::string& detail) { return wxString::FromUTF8(detail.data(), detail.size()); }
 
-// Why the password field stays empty after a network was used; empty when the password is in it.
+// Why the network's password cannot be put in the password field; empty when it can.
 wxString ReasonNoPassword(const tavlo::SecretResult& secret, const wxString& password, size_t fieldLength) {
     using tavlo::SecretOutcome;
     switch (secret.outcome) {
