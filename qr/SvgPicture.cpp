@@ -11,18 +11,53 @@ bool XmlCanHold(char32_t c) {
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// The text's characters as whole code points. The toolkit's characters are UTF-16 units where
+// wchar_t is 16 bits (MSW): an emoji is a pair of them there, and taken one by one each half is
+// no character at all. A half without its partner stays a lone surrogate, which XML cannot hold.
+std::u32string CodePoints(const wxString& text) {
+    const std::wstring units = text.ToStdWstring();
+    std::u32string points;
+    for (size_t i = 0; i < units.size(); ++i) {
+        char32_t c = static_cast<char32_t>(units[i]);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size()) {
+            const char32_t low = static_cast<char32_t>(units[i + 1]);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                ++i;
+            }
+        }
+        points += c;
+    }
+    return points;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
 std::string EscapedText(const wxString& text) {
     std::string escaped;
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        const char32_t c = static_cast<char32_t>((*it).GetValue());
+    for (const char32_t c : CodePoints(text)) {
         switch (c) {
-            case '&': escaped += "&amp;"; continue;
-            case '<': escaped += "&lt;"; continue;
-            case '>': escaped += "&gt;"; continue;
-            default: break;
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            default: AppendUtf8(escaped, XmlCanHold(c) ? c : 0xFFFD);
         }
-        const wxString one(wxUniChar(XmlCanHold(c) ? c : 0xFFFD));
-        escaped += one.utf8_string();
     }
     return escaped;
 }

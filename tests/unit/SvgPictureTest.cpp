@@ -92,13 +92,18 @@ TEST(SvgPicture, PathPaintsEachDarkModuleOnceInsideFourLightModules) {
     }
 }
 
+// The title is the name as the user sees it, one whole character at a time: an emoji is one
+// character, not the two UTF-16 halves the toolkit holds it as on MSW.
 TEST(SvgPicture, TitleNamesTheNetworkAndThePasswordIsNowhereButInTheModules) {
     const struct { wxString title; const char* expected; } cases[] = {
         {L"home", "<title>home</title>"},
         {L"a<b>&c", "<title>a&lt;b&gt;&amp;c</title>"},
         {L"家", u8"<title>家</title>"},
         {L"咖啡館 5G 二樓", u8"<title>咖啡館 5G 二樓</title>"},
+        {L"Caf\u00E9 \U0001F600", u8"<title>Café 😀</title>"},
+        {L"\U0001F4F6\U0001F375 \u6E38\u5BA2", u8"<title>📶🍵 游客</title>"},
         {L"bell\x07", u8"<title>bell\uFFFD</title>"},           // no XML for a control character
+        {L"\xD800 lone", u8"<title>\uFFFD lone</title>"},        // half a pair is no character
     };
     for (const auto& c : cases) {
         const char* password = "Secret-Pa55word";
