@@ -36,11 +36,11 @@ class Saving(E2ETest):
         if kind != "svg":  # one white pixel all round, the symbol filling the rest edge to edge
             self.assertEqual((left, top, right, bottom), (1, 1, size - 2, size - 2))
             return
-        # Four white modules all round: the symbol's side D and the picture's side hold
-        # modules = 8 D / (size - D) modules between them, and each side's margin is four of them.
+        # Four white modules all round: of the symbols' widths (21, 25, ... 177 modules), the one
+        # whose side with eight more modules fills the picture best is the symbol shown, and each
+        # side's margin is four of its modules.
         side = right - left + 1
-        modules = round(8 * side / (size - side))
-        self.assertEqual((modules - 21) % 4, 0, f"{modules} modules is no symbol's width")
+        modules = min(range(21, 178, 4), key=lambda width: abs(width * size / (width + 8) - side))
         quiet = 4 * size / (modules + 8)
         for margin in (left, top, size - 1 - right, size - 1 - bottom):
             self.assertLessEqual(abs(margin - quiet), 1, f"a quiet zone of {margin} px, not {quiet:.1f}")
