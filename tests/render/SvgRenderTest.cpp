@@ -219,7 +219,6 @@ TEST(SvgRender, EveryRendererShowsTheCodeInItsQuietZoneWithModulesOfOneSizeOnABl
                 ASSERT_TRUE(page.IsOk());
 
                 const Geometry g = Measure(page, *symbol);
-                ASSERT_EQ(g.fault, "");
                 // The white square is the file's whole area, where the renderer put it.
                 EXPECT_EQ(g.whiteLeft, margin);
                 EXPECT_EQ(g.whiteTop, margin);
@@ -230,6 +229,7 @@ TEST(SvgRender, EveryRendererShowsTheCodeInItsQuietZoneWithModulesOfOneSizeOnABl
                 const int quiet[] = {g.left - g.whiteLeft, g.whiteRight - g.right, g.top - g.whiteTop,
                                      g.whiteBottom - g.bottom};
                 for (const int q : quiet) EXPECT_LE(std::abs(q - 4 * module), 1.0) << q << " px, a module " << module;
+                ASSERT_EQ(g.fault, "");
                 int smallest = shown, largest = 0;
                 for (const std::vector<int>* edges : {&g.columnEdges, &g.rowEdges}) {
                     for (size_t k = 0; k + 1 < edges->size(); ++k) {
