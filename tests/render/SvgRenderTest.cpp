@@ -238,6 +238,9 @@ TEST(SvgRender, EveryRendererShowsTheCodeInItsQuietZoneWithModulesOfOneSizeOnABl
                     }
                 }
                 EXPECT_LE(largest - smallest, 1) << "modules from " << smallest << " to " << largest << " px";
+                std::printf("  %s at %d px: quiet zone %d/%d/%d/%d px (four modules %.1f), modules %d-%d px (%.2f)\n",
+                            renderer.name, shown, quiet[0], quiet[1], quiet[2], quiet[3], 4 * module, smallest,
+                            largest, module);
                 EXPECT_LT(std::abs(smallest - module), 1.0) << smallest;
                 EXPECT_LT(std::abs(largest - module), 1.0) << largest;
 
