@@ -1,44 +1,63 @@
 #include "qr/SvgPicture.h"
 
-#include <vector>
-
-#include "qr/SymbolPicture.h"
-
 namespace tavlo {
 namespace {
 
-// Where each module begins on the canvas along one axis, and (last entry) where the symbol ends:
-// module m covers [edges[m], edges[m + 1]). The scaling maps target pixels to modules in order,
-// so each module's pixels are one run.
-std::vector<int> ModuleEdges(int width, int saveSize) {
-    const std::vector<int> source = NearestSourceIndices(width, saveSize - 2);
-    std::vector<int> edges(width + 1, saveSize - 1);
-    for (int i = int(source.size()) - 1; i >= 0; --i) edges[source[i]] = 1 + i;
-    // A module no pixel maps to (only when the canvas is smaller than the symbol) gets an
-    // empty run where the next one begins.
-    for (int m = width - 1; m >= 0; --m) {
-        if (edges[m] > edges[m + 1]) edges[m] = edges[m + 1];
-    }
-    return edges;
-}
+// Light modules on every side of the symbol, as readers expect of a code on paper.
+constexpr int kQuietModules = 4;
 
 bool XmlCanHold(char32_t c) {
     return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
            (c >= 0x10000 && c <= 0x10FFFF);
 }
 
+// The text's characters as whole code points. The toolkit's characters are UTF-16 units where
+// wchar_t is 16 bits (MSW): an emoji is a pair of them there, and taken one by one each half is
+// no character at all. A half without its partner stays a lone surrogate, which XML cannot hold.
+std::u32string CodePoints(const wxString& text) {
+    const std::wstring units = text.ToStdWstring();
+    std::u32string points;
+    for (size_t i = 0; i < units.size(); ++i) {
+        char32_t c = static_cast<char32_t>(units[i]);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size()) {
+            const char32_t low = static_cast<char32_t>(units[i + 1]);
+            if (low >= 0xDC00 && low <= 0xDFFF) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                ++i;
+            }
+        }
+        points += c;
+    }
+    return points;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += char(c);
+    } else if (c < 0x800) {
+        out += char(0xC0 | (c >> 6));
+        out += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += char(0xE0 | (c >> 12));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    } else {
+        out += char(0xF0 | (c >> 18));
+        out += char(0x80 | ((c >> 12) & 0x3F));
+        out += char(0x80 | ((c >> 6) & 0x3F));
+        out += char(0x80 | (c & 0x3F));
+    }
+}
+
 std::string EscapedText(const wxString& text) {
     std::string escaped;
-    for (wxString::const_iterator it = text.begin(); it != text.end(); ++it) {
-        const char32_t c = static_cast<char32_t>((*it).GetValue());
+    for (const char32_t c : CodePoints(text)) {
         switch (c) {
-            case '&': escaped += "&amp;"; continue;
-            case '<': escaped += "&lt;"; continue;
-            case '>': escaped += "&gt;"; continue;
-            default: break;
+            case '&': escaped += "&amp;"; break;
+            case '<': escaped += "&lt;"; break;
+            case '>': escaped += "&gt;"; break;
+            default: AppendUtf8(escaped, XmlCanHold(c) ? c : 0xFFFD);
         }
-        const wxString one(wxUniChar(XmlCanHold(c) ? c : 0xFFFD));
-        escaped += one.utf8_string();
     }
     return escaped;
 }
@@ -47,20 +66,16 @@ std::string EscapedText(const wxString& text) {
 
 std::string MakeSavedSvg(const ModuleMatrix& matrix, int saveSize, const wxString& title) {
     const std::string size = std::to_string(saveSize);
+    const std::string units = std::to_string(matrix.width + 2 * kQuietModules);
     std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                       "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size + "\" height=\"" + size +
-                      "\" viewBox=\"0 0 " + size + " " + size + "\" shape-rendering=\"crispEdges\">\n"
+                      "\" viewBox=\"0 0 " + units + " " + units + "\" shape-rendering=\"crispEdges\">\n"
                       "<title>" + EscapedText(title) + "</title>\n"
-                      "<rect width=\"" + size + "\" height=\"" + size + "\" fill=\"#fff\"/>\n"
+                      "<rect width=\"" + units + "\" height=\"" + units + "\" fill=\"#fff\"/>\n"
                       "<path fill=\"#000\" d=\"";
-    const std::vector<int> edges = ModuleEdges(matrix.width, saveSize);
-    // Each run: a move to its corner (relative to the last run's corner after the first), then
-    // its four sides; "z" brings the pen back to the corner the next move starts from.
-    int penX = 0, penY = 0;
-    bool first = true;
+    // Each run: a move to its corner, then its four sides. The move is absolute: a CairoSVG render
+    // of runs reached by relative moves puts some of their edges a pixel off the others'.
     for (int row = 0; row < matrix.width; ++row) {
-        const int top = edges[row], height = edges[row + 1] - edges[row];
-        if (height <= 0) continue;
         for (int column = 0; column < matrix.width;) {
             if (!matrix.IsDark(column, row)) {
                 ++column;
@@ -68,13 +83,10 @@ std::string MakeSavedSvg(const ModuleMatrix& matrix, int saveSize, const wxStrin
             }
             int end = column;
             while (end < matrix.width && matrix.IsDark(end, row)) ++end;
-            const int left = edges[column], width = edges[end] - edges[column];
+            const int left = kQuietModules + column, top = kQuietModules + row, width = end - column;
             column = end;
-            if (width <= 0) continue;
-            svg += first ? "M" + std::to_string(left) + " " + std::to_string(top)
-                         : "m" + std::to_string(left - penX) + " " + std::to_string(top - penY);
-            svg += "h" + std::to_string(width) + "v" + std::to_string(height) + "h-" + std::to_string(width) + "z";
-            penX = left, penY = top, first = false;
+            svg += "M" + std::to_string(left) + " " + std::to_string(top) + "h" + std::to_string(width) + "v1h-" +
+                   std::to_string(width) + "z";
         }
     }
     svg += "\"/>\n</svg>\n";

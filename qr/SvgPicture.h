@@ -1,5 +1,6 @@
-// The saved picture as an SVG document: the same square as MakeSavedPicture, drawn with exact
-// pixel edges, so that it renders to that picture at 1x and stays sharp at any other size.
+// The saved code as an SVG document for print: the symbol inside its white quiet zone, every
+// module one unit of the document's own grid, so that it scans on any colour it is placed on and
+// stays sharp at any size.
 #pragma once
 
 #include <string>
@@ -9,11 +10,12 @@
 
 namespace tavlo {
 
-// A UTF-8 SVG document of saveSize x saveSize px (width, height and viewBox alike): a white
-// square, and the dark modules as one path of horizontal runs, each module's edges on the whole
-// pixels where MakeSavedPicture(matrix, saveSize) puts them (a 1-px white border, the symbol
-// scaled nearest-neighbour to saveSize - 2). title names the network in a <title>; characters
-// XML cannot hold become U+FFFD. No script, no external reference. saveSize >= 3.
+// A UTF-8 SVG document shown at saveSize x saveSize px (width and height) whose viewBox counts
+// modules: the symbol's width plus four light modules on every side, all of it on a white square
+// of the document's own (a page or poster behind it never shows through the quiet zone). The dark
+// modules are one path of horizontal runs on whole units, drawn with crisp edges. title names the
+// network in a <title>, character by character as the user sees them; characters XML cannot hold
+// become U+FFFD. No script, no external reference. saveSize >= 1.
 std::string MakeSavedSvg(const ModuleMatrix& matrix, int saveSize, const wxString& title);
 
 }  // namespace tavlo

@@ -23,16 +23,27 @@ class Saving(E2ETest):
 
     def assert_saved_picture(self, path, kind, size, text):
         self.assertEqual(file_kind(path), kind, f"{path.name} holds a {file_kind(path)} picture")
-        if kind == "svg":  # as a program that opens it shows it: rendered by librsvg at its own size
+        if kind == "svg":  # as a program that opens it shows it, rendered by librsvg at its own size
+            # on black, where only the file's own white square can give the code its quiet zone
             rendered = path.with_name(path.name + ".png")
-            subprocess.run(["rsvg-convert", "-b", "white", "-o", str(rendered), str(path)], check=True)
+            subprocess.run(["rsvg-convert", "-b", "black", "-o", str(rendered), str(path)], check=True)
             path = rendered
         picture = Picture.from_file(path)
         self.assertEqual((picture.width, picture.height), (size, size))
         self.assertEqual(zbar_bytes(path), text.encode(), "zbar")
         self.assertEqual(zxing_bytes(path), text.encode(), "zxing-cpp")
-        # One white pixel all round, the symbol filling the rest edge to edge.
-        self.assertEqual(picture.dark_box(), (1, 1, size - 2, size - 2))
+        left, top, right, bottom = picture.dark_box()
+        if kind != "svg":  # one white pixel all round, the symbol filling the rest edge to edge
+            self.assertEqual((left, top, right, bottom), (1, 1, size - 2, size - 2))
+            return
+        # Four white modules all round: of the symbols' widths (21, 25, ... 177 modules), the one
+        # whose side with eight more modules fills the picture best is the symbol shown, and each
+        # side's margin is four of its modules.
+        side = right - left + 1
+        modules = min(range(21, 178, 4), key=lambda width: abs(width * size / (width + 8) - side))
+        quiet = 4 * size / (modules + 8)
+        for margin in (left, top, size - 1 - right, size - 1 - bottom):
+            self.assertLessEqual(abs(margin - quiet), 1, f"a quiet zone of {margin} px, not {quiet:.1f}")
 
     def test_each_filter_writes_its_kind_under_its_extension_at_the_chosen_size(self):
         #       filter, size, chosen by, network type, folder, name typed, file expected

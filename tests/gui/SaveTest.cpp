@@ -189,13 +189,15 @@ TEST_F(Save, EachSizeInEachKindDecodesToTheNetworkText) {
 // The SVG type writes the document the SVG writer makes of the code at the click, at the chosen
 // size (which tests/render renders and decodes), named after the network.
 TEST_F(Save, SvgIsTheCodeAtTheChosenSize) {
-    dialog->ssidField->SetValue(L"咖啡店;Net");
+    dialog->ssidField->SetValue(L"咖啡店;Net \U0001F375");
     const tavlo::ModuleMatrix symbol = *tavlo::EncodeSymbol(CurrentBytes());
     for (const auto& s : {std::make_pair(&TavloDialog::size400, 400), std::make_pair(&TavloDialog::size1000, 1000)}) {
         ChooseSize(dialog.get()->*s.first);
         const wxString path = In(wxString::Format(L"菜单-%d", s.second));
         SaveAs(path, 3);
-        EXPECT_EQ(ReadBytes(path + ".svg"), tavlo::MakeSavedSvg(symbol, s.second, L"咖啡店;Net"));
+        const std::string svg = ReadBytes(path + ".svg");
+        EXPECT_EQ(svg, tavlo::MakeSavedSvg(symbol, s.second, L"咖啡店;Net \U0001F375"));
+        EXPECT_NE(svg.find(u8"<title>咖啡店;Net 🍵</title>"), std::string::npos);
     }
     EXPECT_TRUE(log.errors.empty());
 }

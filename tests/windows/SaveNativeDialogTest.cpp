@@ -183,7 +183,7 @@ protected:
         wxArrayString names;
         wxDir::GetAllFiles(folder, &names);
         for (const wxString& n : names) wxRemoveFile(n);
-        dialog->ssidField->SetValue(L"咖啡店;Net");
+        dialog->ssidField->SetValue(L"咖啡店;Net \U0001F375");  // an emoji: two UTF-16 units here
         dialog->passwordField->SetValue(L"pa:ss\\word");
     }
     std::string CurrentBytes() const {
@@ -206,7 +206,9 @@ protected:
         EXPECT_EQ(ReadBytes(path).substr(0, kind.magic.size()), kind.magic);
         if (kind.filter == 3) {  // the writer's own document, which the host's render suite reads
             const tavlo::ModuleMatrix symbol = *tavlo::EncodeSymbol(CurrentBytes());
-            EXPECT_EQ(ReadBytes(path), tavlo::MakeSavedSvg(symbol, 200, dialog->ssidField->GetValue()));
+            const std::string svg = ReadBytes(path);
+            EXPECT_EQ(svg, tavlo::MakeSavedSvg(symbol, 200, dialog->ssidField->GetValue()));
+            EXPECT_NE(svg.find(u8"<title>咖啡店;Net 🍵</title>"), std::string::npos) << "the name, whole";
             return;
         }
         const wxImage saved(path);
