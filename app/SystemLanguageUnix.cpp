@@ -1,3 +1,4 @@
+#include <clocale>
 #include <cstdlib>
 
 #include <wx/filefn.h>
@@ -10,11 +11,21 @@
 
 namespace tavlo {
 
-// Read as gettext reads them, although the program never sets a locale of the C library: the texts
-// are wide literals, and the toolkit's catalogues need no setlocale.
+// Read as gettext reads them: the texts are wide literals, and the toolkit's catalogues need no
+// setlocale.
 std::vector<std::string> SystemLocaleNames() {
     return GettextLocaleNames(std::getenv("LANGUAGE"), std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"),
                               std::getenv("LANG"));
+}
+
+// GTK translates its dialogs through gettext, which reads the C library's LC_MESSAGES (and
+// LANGUAGE only when that is not "C"), and converts them for LC_CTYPE. Only these two follow the
+// session: LC_NUMERIC stays "C", so that numbers are written as the program has always written
+// them. File names keep the encoding the toolkit chose at its start (UTF-8 unless
+// G_FILENAME_ENCODING says otherwise), before this runs.
+void FollowSystemLanguageInSystemDialogs() {
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
 }
 
 wxTranslationsLoader* NewCatalogueLoader() {
