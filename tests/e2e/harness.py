@@ -64,8 +64,8 @@ TRANSLATIONS = {
     "输入有误": ("Invalid input", "輸入有誤"),
     "SSID 不能为空": ("The SSID cannot be empty", "SSID 不能為空"),
     "密码至少需要 8 个字符": ("The password needs at least 8 characters", "密碼至少需要 8 個字元"),
-    "没有二维码：SSID 或密码无效": ("No QR code: the SSID or the password is invalid", "沒有二維碼：SSID 或密碼無效"),
-    "WiFi 二维码：网络“{}”": ("WiFi QR code: network “{}”", "WiFi 二維碼：網路「{}」"),
+    "没有二维码：SSID 或密码无效": ("No QR code: the SSID or the password is invalid", "沒有 QR 碼：SSID 或密碼無效"),
+    "WiFi 二维码：网络“{}”": ("Wi-Fi QR code: network “{}”", "Wi-Fi QR 碼：網路「{}」"),
 }
 ARTIFACTS = Path(os.environ.get("TAVLO_E2E_ARTIFACTS", tempfile.gettempdir() + "/tavlo-e2e"))
 
