@@ -55,6 +55,7 @@ LOCALE = os.environ.get("TAVLO_E2E_LOCALE", "C.UTF-8")
 # What the tests read, in the code's own words, and as the English and Traditional Chinese user see it.
 TRANSLATIONS = {
     "保存": ("Save", "儲存"),
+    "关于": ("About", "關於"),
     "复制": ("Copy", "複製"),
     "打印…": ("Print…", "列印…"),
     "隐藏网络": ("Hidden", "隱藏網路"),

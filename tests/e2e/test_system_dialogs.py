@@ -2,7 +2,7 @@
 shows them: the file chooser and the print dialog read through AT-SPI, while the window's title
 and the code stay the same in every language."""
 
-from atspi import AccessibleTest, fresh, walk
+from atspi import Atspi, AccessibleTest, fresh, walk
 from harness import LOCALE, PRINT_BUTTON, TITLE, Timeout, main, network_text, shown, wait_until
 
 # GTK's words in each session (tests/e2e/CMakeLists.txt runs this file once per language).
@@ -71,6 +71,22 @@ class SystemDialogs(AccessibleTest):
         app.wait_dialog_gone(window, "the print dialog to close on Escape")
         self.assertEqual(app.xs.name_of(app.window), TITLE)
         app.wait_preview_text(network_text("youSSID", "myNetSecret"), "after-print-dialog")
+
+    def test_the_about_page_shows_alone(self):
+        # GTK chooses its input method by the C library's character locale: a Chinese one made it
+        # take XIM, under which the Generate page stayed drawn beneath the About page.
+        app, root = self.launch_accessible()
+        generate = app.wait_preview_text(network_text("youSSID", "myNetSecret"), "generate-page")
+        tab = wait_until(lambda: next((node for node in walk(root) if node.get_role_name() == "page tab"
+                                       and node.get_name() == shown("关于")), None), "the About tab")
+        box = tab.get_extents(Atspi.CoordType.SCREEN)
+        app.xs.xdotool("mousemove", box.x + box.width // 2, box.y + box.height // 2, "click", 1)
+        wait_until(lambda: app.preview(app.grab()) != app.preview(generate), "the About page to show")
+        about = app.settled("about-page")
+        # Where the code was, the About page has its icon and a few lines of text; the code's
+        # modules would be most of a 290*251 area in pure black (some 25,000 pixels).
+        black = app.preview(about).count(lambda r, g, b: r + g + b == 0)
+        self.assertLess(black, 3000, "the Generate page's code still shows beneath the About page")
 
 
 if __name__ == "__main__":
