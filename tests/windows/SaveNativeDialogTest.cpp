@@ -290,7 +290,7 @@ TEST_F(NativeSave, ChineseNameAndBackslashPath) {
 TEST_F(NativeSave, FileDialogSpeaksTheUiLanguage) {
     const std::wstring bare = (folder + L"\\language").ToStdWstring();
     EXPECT_EQ(SaveThroughDialog(bare, 0), 0);
-    EXPECT_EQ(lastButtons, tavlo::test::InRunLanguage(L"保存(&S)|取消", L"&Save|Cancel", L"儲存(&S)|取消"));
+    EXPECT_EQ(lastButtons, tavlo::test::InRunLanguage(L"保存|取消", L"Save|Cancel", L"儲存|取消"));
     ExpectSavedCode(bare + L".png", kKinds[0]);
 }
 
