@@ -18,6 +18,10 @@ std::vector<std::string> SystemLocaleNames() {
     return {ascii};
 }
 
+// Windows' common dialogs take the user's display language from the system itself, whatever the
+// C runtime's locale: nothing to set, and the runtime's stays "C" for the program's numbers.
+void FollowSystemLanguageInSystemDialogs() {}
+
 // Inside Tavlo.exe, resources "tavlo_en" and "tavlo_zh_TW" of type MOFILE: the portable zip stays
 // one file.
 wxTranslationsLoader* NewCatalogueLoader() { return new wxResourceTranslationsLoader; }

@@ -8,10 +8,11 @@
 namespace tavlo {
 
 void UseSystemLanguage() {
+    FollowSystemLanguageInSystemDialogs();
     const std::string catalogue = CatalogueForLocales(SystemLocaleNames());
     if (catalogue.empty()) return;  // the code's own texts: no lookup has anything to find
-    // Only the toolkit's lookup is told the language, never the C library: its numbers and
-    // conversions stay those of the C locale the program has always run in.
+    // The program's texts are chosen by the toolkit's lookup alone: the C library's messages
+    // locale serves the system's dialogs, and its numbers stay those of the C locale.
     auto* translations = new wxTranslations;
     wxTranslations::Set(translations);
     translations->SetLoader(NewCatalogueLoader());

@@ -104,6 +104,7 @@ wxString ReasonNoPassword(const tavlo::SecretResult& secret, const wxString& pas
         case SecretOutcome::NeedsAdmin: return Tr(L"读取密码需要管理员权限");
         case SecretOutcome::NoService: return Tr(L"本机没有无线网络服务");
         case SecretOutcome::Changed: return Tr(L"本机保存的网络已改变，请刷新");
+        case SecretOutcome::Unreadable: return Tr(L"无法读取本机保存的网络设置");
         case SecretOutcome::Failed: return Tr(L"读取失败：") + SystemDetail(secret.detail);
     }
     // Cut to the field, or trimmed by it, the code would carry another password than the

@@ -32,15 +32,17 @@ enum class SecretOutcome {
     TimedOut,     // no answer in time
     NeedsAdmin,   // Windows gave the key only in its protected form: administrator rights needed
     NoService,    // the service went away
-    Changed,      // the network was saved again since the list (another name or security): the
-                  // key read would not be the listed network's, and the list is to be read again
+    Changed,      // the saved network is no longer the one listed (saved again, renamed, its
+                  // security changed): the list must be read again
+    Unreadable,   // the system's saved settings of the network could not be read
     Failed,       // any other error; detail says which
 };
 
 struct SecretResult {
     SecretOutcome outcome = SecretOutcome::Failed;
     std::string password;  // UTF-8; set for Read only. Never logged, printed or written anywhere.
-    std::string detail;    // the system's own error text (UTF-8), for Failed; never a secret
+    std::string detail;    // the system's own error text (UTF-8), for Failed; never a secret. The
+                           // program's own reasons are outcomes: the page words them.
 };
 
 class SavedNetworkSource {

@@ -89,8 +89,8 @@ std::string ErrorText(DWORD error) {
     if (message) LocalFree(message);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' || text.back() == '.'))
         text.pop_back();
-    char code[32];
-    std::snprintf(code, sizeof code, "error %lu", static_cast<unsigned long>(error));
+    // The number alone needs no translation; the page puts its own words before it.
+    const std::string code = std::to_string(static_cast<unsigned long>(error));
     return text.empty() ? code : text + " (" + code + ")";
 }
 
@@ -316,7 +316,7 @@ private:
         GUID guid{};
         std::wstring name;
         if (!ParseHandle(network.handle, guid, name)) {
-            result.detail = "not a network this computer listed";
+            result.outcome = SecretOutcome::Changed;  // not a handle the list gave
             return result;
         }
         if (!Load()) {
@@ -334,11 +334,11 @@ private:
             if (result.outcome == SecretOutcome::Failed) result.detail = ErrorText(error);
             return result;
         }
-        std::string why;
-        std::optional<WlanProfile> profile = xml ? ReadWlanProfile(*xml, &why) : std::nullopt;
+        std::optional<WlanProfile> profile = xml ? ReadWlanProfile(*xml) : std::nullopt;
         if (xml) SecureZeroMemory(xml->data(), xml->size());
         if (!profile) {
-            result.detail = xml ? why : "the system gave no profile text";
+            // What the parser found wrong is a developer's matter: the user is told it is unreadable.
+            result.outcome = SecretOutcome::Unreadable;
             return result;
         }
         // The profile may have been saved again since the list was read: a key for another network

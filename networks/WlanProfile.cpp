@@ -408,8 +408,7 @@ std::optional<WlanProfile> ReadWlanProfile(std::string_view xml, std::string* wh
     } else if (!scan.HasSharedKey() || material.empty()) {
         key.outcome = SecretOutcome::NotStored;
     } else if (!scan[kProtected].seen) {
-        key.outcome = SecretOutcome::Failed;
-        key.detail = "the saved key does not say whether it is protected";
+        key.outcome = SecretOutcome::Unreadable;  // the key does not say whether it is protected
     } else {
         const std::optional<bool> isProtected = Boolean(scan[kProtected].text);
         if (!isProtected) return fail("a true/false element with another value");

@@ -6,6 +6,8 @@ set -euo pipefail
 out=$1
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
+# A Chinese text outside Tr would never be listed here: refuse to write a template without it.
+po/find-bare-texts.sh
 # -k alone drops xgettext's default keywords (gettext, _ ...): Tr is the one road to the screen.
 # The creation date is left out, so that the template changes only when a text does.
 find app dialog qr networks -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |

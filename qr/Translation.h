@@ -6,8 +6,9 @@
 
 namespace tavlo {
 
-// A user-visible text through the translation lookup. The texts are wide literals: the program
-// runs in the C locale, where a narrow UTF-8 literal would convert to an empty string.
+// A user-visible text through the translation lookup. The texts are wide literals: a narrow one
+// converts through the C library's character locale, which is the session's and may be "C",
+// where a UTF-8 literal becomes an empty string.
 inline wxString Tr(const wchar_t* text) { return wxGetTranslation(wxString(text)); }
 
 }  // namespace tavlo

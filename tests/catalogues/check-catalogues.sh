@@ -6,8 +6,16 @@ set -uo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$root/po/extract-texts.sh" "$work/texts.pot" || exit 1
 status=0
+# The finder of Chinese texts that bypass Tr, against a fixture whose lines say which it must list.
+expected=$(grep -n '// bare$' "$root/tests/catalogues/bare-texts-fixture.cpp" | cut -d: -f1)
+listed=$("$root/po/find-bare-texts.sh" "$root/tests/catalogues/bare-texts-fixture.cpp" 2>/dev/null | cut -d: -f2)
+if [ "$listed" != "$expected" ]; then
+  echo "FAIL po/find-bare-texts.sh listed lines" $listed "of the fixture, not" $expected; status=1
+fi
+# The template is made only from sources whose Chinese texts all go through Tr (the finder's list
+# shows otherwise).
+"$root/po/extract-texts.sh" "$work/texts.pot" || exit 1
 # A text split over adjacent wide literals (L"..." L"...") is one key to the compiler but not to
 # xgettext, which takes the first part alone: the catalogues would never be asked for the whole.
 split=$(cd "$root" && grep -Pzo '(?s)\bTr\(L"(?:[^"\\]|\\.)*"\s*L"' $(find app dialog qr networks -name '*.cpp' -o -name '*.h') | tr '\0' '\n')

@@ -55,6 +55,7 @@ LOCALE = os.environ.get("TAVLO_E2E_LOCALE", "C.UTF-8")
 # What the tests read, in the code's own words, and as the English and Traditional Chinese user see it.
 TRANSLATIONS = {
     "保存": ("Save", "儲存"),
+    "关于": ("About", "關於"),
     "复制": ("Copy", "複製"),
     "打印…": ("Print…", "列印…"),
     "隐藏网络": ("Hidden", "隱藏網路"),
@@ -64,8 +65,8 @@ TRANSLATIONS = {
     "输入有误": ("Invalid input", "輸入有誤"),
     "SSID 不能为空": ("The SSID cannot be empty", "SSID 不能為空"),
     "密码至少需要 8 个字符": ("The password needs at least 8 characters", "密碼至少需要 8 個字元"),
-    "没有二维码：SSID 或密码无效": ("No QR code: the SSID or the password is invalid", "沒有二維碼：SSID 或密碼無效"),
-    "WiFi 二维码：网络“{}”": ("WiFi QR code: network “{}”", "WiFi 二維碼：網路「{}」"),
+    "没有二维码：SSID 或密码无效": ("No QR code: the SSID or the password is invalid", "沒有 QR 碼：SSID 或密碼無效"),
+    "WiFi 二维码：网络“{}”": ("Wi-Fi QR code: network “{}”", "Wi-Fi QR 碼：網路「{}」"),
 }
 ARTIFACTS = Path(os.environ.get("TAVLO_E2E_ARTIFACTS", tempfile.gettempdir() + "/tavlo-e2e"))
 

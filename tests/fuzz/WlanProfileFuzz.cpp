@@ -81,7 +81,7 @@ std::string Rewritten(const WlanProfile& p) {
                "</keyMaterial></sharedKey>";
     else if (p.key.outcome == SecretOutcome::NeedsAdmin)
         xml += "<sharedKey><protected>true</protected><keyMaterial>01000000D08C</keyMaterial></sharedKey>";
-    else if (p.key.outcome == SecretOutcome::Failed)
+    else if (p.key.outcome == SecretOutcome::Unreadable)
         xml += "<sharedKey><keyMaterial>x</keyMaterial></sharedKey>";
     return xml + "</security></MSM></WLANProfile>";
 }

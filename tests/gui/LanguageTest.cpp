@@ -3,9 +3,15 @@
 // the code and the files the same in all.
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include <wx/dataview.h>
 #include <wx/filedlg.h>
 #include <wx/statbox.h>
+
+#ifdef __WXGTK__
+#include <glib/gi18n.h>
+#endif
 
 #include "qr/ModuleMatrix.h"
 #include "qr/NetworkText.h"
@@ -38,9 +44,9 @@ const Shown kShown[] = {
     {"Print", [](TavloDialog& d) { return d.printButton->GetLabel(); }, {L"打印…", L"Print…", L"列印…"}},
     {"hidden box", [](TavloDialog& d) { return d.hiddenBox->GetLabel(); }, {L"隐藏网络", L"Hidden", L"隱藏網路"}},
     {"size box", [](TavloDialog& d) { return d.sizeBox->GetLabel(); },
-     {L"图片保存尺寸(像素)", L"Picture size (pixels)", L"圖片儲存尺寸(像素)"}},
+     {L"图片保存尺寸(像素)", L"Picture size (pixels)", L"圖片儲存尺寸（像素）"}},
     {"network box", [](TavloDialog& d) { return d.networkBox->GetLabel(); },
-     {L"WIFI参数设置(字母与数字)", L"WiFi network settings", L"WIFI參數設定(字母與數字)"}},
+     {L"WIFI参数设置(字母与数字)", L"Wi-Fi network settings", L"Wi-Fi 參數設定（字母與數字）"}},
     {"SSID label", [](TavloDialog& d) { return d.ssidLabel->GetLabel(); }, {L"SSID:", L"SSID:", L"SSID:"}},
     {"password label", [](TavloDialog& d) { return d.passwordLabel->GetLabel(); }, {L"密码:", L"Key:", L"密碼:"}},
     {"type label", [](TavloDialog& d) { return d.networkTypeLabel->GetLabel(); }, {L"网络类型:", L"Type:", L"網路類型:"}},
@@ -51,7 +57,12 @@ const Shown kShown[] = {
     {"third tab", [](TavloDialog& d) { return d.notebook->GetPageText(2); }, {L"本机网络", L"Saved networks", L"本機網路"}},
     {"author", [](TavloDialog& d) { return d.authorText->GetLabel(); },
      {L"作者：Tavlo 项目  许可：MIT", L"Author: Tavlo project  Licence: MIT", L"作者：Tavlo 專案  授權：MIT"}},
-    {"description", [](TavloDialog& d) { return d.descriptionLine4->GetLabel(); }, {L"网络。", L"wireless network.", L"網路。"}},
+    {"description", [](TavloDialog& d) { return d.descriptionLine1->GetLabel(); },
+     {L"说明：本地WIFI 二维码生成工具。通过", L"About: a local Wi-Fi QR code tool.", L"說明：本機 Wi-Fi QR 碼產生工具。透過"}},
+    {"description end", [](TavloDialog& d) { return d.descriptionLine4->GetLabel(); }, {L"网络。", L"wireless network.", L"到無線網路。"}},
+    // Until the About page is first shown, the line holds the text without the version.
+    {"libraries", [](TavloDialog& d) { return d.librariesText->GetLabel(); },
+     {L"链接库：   wxWidgets ", L"Libraries: wxWidgets ", L"函式庫：   wxWidgets "}},
     {"refresh", [](TavloDialog& d) { return d.refreshButton->GetLabel(); }, {L"刷新", L"Refresh", L"重新整理"}},
     {"use network", [](TavloDialog& d) { return d.useNetworkButton->GetLabel(); }, {L"使用此网络", L"Use network", L"使用此網路"}},
     {"name column", [](TavloDialog& d) { return d.networkList->GetColumn(0)->GetTitle(); },
@@ -125,6 +136,17 @@ TEST_F(Language, ThePrintedCardsLinesAreInTheLanguageOfTheRun) {
     const wchar_t* passwordLines[] = {L"密码：12345678", L"Password: 12345678", L"密碼：12345678"};
     EXPECT_EQ(card.SsidLine(), wxString(ssidLines[LanguageOfRun()]));
     EXPECT_EQ(card.PasswordLine(), wxString(passwordLines[LanguageOfRun()]));
+}
+
+// GTK's dialogs translate through the C library's messages locale, which follows the session;
+// the numbers the program writes follow the C locale in every language.
+TEST_F(Language, TheSystemDialogsFollowTheSessionAndTheNumbersDoNot) {
+    EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+    EXPECT_EQ(wxString::Format("%.1f", 1.5), "1.5");
+#ifdef __WXGTK__
+    const char* saveButton[] = {"_Save", "_Save", "儲存(_S)"};
+    EXPECT_STREQ(g_dgettext("gtk30", "_Save"), saveButton[LanguageOfRun()]);
+#endif
 }
 
 }  // namespace

@@ -260,10 +260,25 @@ TEST_F(NetworkManagerSource, PolkitRefusalIsRefusedWithNoPassword) {
     EXPECT_EQ(ReadNow(*source_, Named("Cafe Free")).outcome, SecretOutcome::Read);
 }
 
-TEST_F(NetworkManagerSource, ConnectionGoneSinceTheListIsNotStored) {
-    SavedNetwork gone = Named("Attic");
-    gone.handle = "/org/freedesktop/NetworkManager/Settings/999";
-    EXPECT_EQ(ReadNow(*source_, gone).outcome, SecretOutcome::NotStored);
+TEST_F(NetworkManagerSource, ConnectionGoneOrChangedSinceTheListIsNotRead) {
+    // What the listed network's handle finds by the time its password is asked for.
+    const struct {
+        const char* what;
+        std::string handle;
+        SecretOutcome outcome;
+    } cases[] = {
+        {"deleted", "/org/freedesktop/NetworkManager/Settings/999", SecretOutcome::NotStored},
+        // Saved again as an enterprise network: the page words the reason, the system gives none.
+        {"now enterprise", Named("Office").handle, SecretOutcome::Changed},
+    };
+    for (const auto& c : cases) {
+        SavedNetwork stale = Named("Attic");
+        stale.handle = c.handle;
+        const SecretResult result = ReadNow(*source_, stale);
+        EXPECT_EQ(result.outcome, c.outcome) << c.what << ": " << result.detail;
+        EXPECT_TRUE(result.password.empty()) << c.what;
+        EXPECT_TRUE(result.detail.empty()) << c.what << ": " << result.detail;
+    }
 }
 
 TEST_F(NetworkManagerSource, ConnectionSavedAgainUnderAnotherNameOrSecurityIsChanged) {

@@ -86,7 +86,7 @@ const Case kCases[] = {
      Unusable::None, SecretOutcome::NotStored, ""},
     {"key without its protected flag", Profile(kHome, Auth("WPA2PSK", "AES"),
      "<sharedKey><keyType>passPhrase</keyType><keyMaterial>12345678</keyMaterial></sharedKey>"), "HomeNet",
-     Security::WpaPsk, false, Unusable::None, SecretOutcome::Failed, ""},
+     Security::WpaPsk, false, Unusable::None, SecretOutcome::Unreadable, ""},
     {"WPA2 enterprise", Profile(kHome, Auth("WPA2", "AES", "true")), "HomeNet", Security::WpaPsk, false,
      Unusable::Enterprise, SecretOutcome::NotStored, ""},
     {"WPA enterprise", Profile(kHome, Auth("WPA", "TKIP", "true")), "HomeNet", Security::WpaPsk, false,

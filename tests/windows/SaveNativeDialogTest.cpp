@@ -24,6 +24,7 @@
 #include "tests/support/Decoders.h"
 #include "tests/windows/DialogWindows.h"
 #include "tests/support/DialogFixture.h"
+#include "tests/support/RunLanguage.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ public:
     int Questions() const { return questions_; }
     bool AnsweredFileDialog() const { return answered_; }
     std::wstring QuestionText() const { return questionText_; }
+    // The file dialog's Save and Cancel buttons as it showed them.
+    std::wstring ButtonTexts() const { return buttonTexts_; }
 
 private:
     void Run() {
@@ -123,6 +126,10 @@ private:
 
     void Answer(HWND files) {
         Dump(files);
+        wchar_t ok[64] = {}, cancel[64] = {};
+        GetDlgItemTextW(files, IDOK, ok, 64);
+        GetDlgItemTextW(files, IDCANCEL, cancel, 64);
+        buttonTexts_ = std::wstring(ok) + L"|" + cancel;
         // The file type: the combo box whose items are the four filters.
         for (HWND combo : Children(files, L"ComboBox")) {
             if (SendMessageW(combo, CB_GETCOUNT, 0, 0) == 4) {
@@ -159,6 +166,7 @@ private:
     std::atomic<int> questions_{0};
     std::vector<HWND> seen_;
     std::wstring questionText_;
+    std::wstring buttonTexts_;
     std::thread thread_;
 };
 
@@ -198,6 +206,7 @@ protected:
         user.Finish();
         EXPECT_TRUE(user.AnsweredFileDialog()) << "no file dialog appeared";
         lastQuestion = user.QuestionText();
+        lastButtons = user.ButtonTexts();
         return user.Questions();
     }
     void ExpectSavedCode(const wxString& path, const Kind& kind) {
@@ -223,6 +232,7 @@ protected:
     }
     static wxString folder;  // a Windows path: C:\users\...\Temp\tavlo-native-...
     std::wstring lastQuestion;
+    std::wstring lastButtons;
 };
 wxString NativeSave::folder;
 
@@ -275,6 +285,15 @@ TEST_F(NativeSave, ChineseNameAndBackslashPath) {
     const std::wstring nested = (folder + L"\\sub\\..\\sub\\net").ToStdWstring();
     EXPECT_EQ(SaveThroughDialog(nested, 2), 0);
     ExpectSavedCode(folder + L"\\sub\\net.bmp", kKinds[2]);
+}
+
+// The dialog is the system's and speaks the system's UI language (Wine's follows LC_MESSAGES, see
+// WindowsTests.cmake), whatever the program's texts or the C runtime's locale.
+TEST_F(NativeSave, FileDialogSpeaksTheUiLanguage) {
+    const std::wstring bare = (folder + L"\\language").ToStdWstring();
+    EXPECT_EQ(SaveThroughDialog(bare, 0), 0);
+    EXPECT_EQ(lastButtons, tavlo::test::InRunLanguage(L"保存|取消", L"Save|Cancel", L"儲存|取消"));
+    ExpectSavedCode(bare + L".png", kKinds[0]);
 }
 
 }  // namespace

@@ -83,10 +83,10 @@ std::wstring PasswordReason() {
 std::wstring Invalid() { return tavlo::test::InRunLanguage(L"输入有误", L"Invalid input", L"輸入有誤"); }
 std::wstring NoCode() {
     return tavlo::test::InRunLanguage(L"没有二维码：SSID 或密码无效", L"No QR code: the SSID or the password is invalid",
-                                      L"沒有二維碼：SSID 或密碼無效");
+                                      L"沒有 QR 碼：SSID 或密碼無效");
 }
 std::wstring CodeOf(const std::wstring& ssid) {
-    return tavlo::test::InRunLanguage(L"WiFi 二维码：网络“", L"WiFi QR code: network “", L"WiFi 二維碼：網路「") + ssid +
+    return tavlo::test::InRunLanguage(L"WiFi 二维码：网络“", L"Wi-Fi QR code: network “", L"Wi-Fi QR 碼：網路「") + ssid +
            tavlo::test::InRunLanguage(L"”", L"”", L"」");
 }
 

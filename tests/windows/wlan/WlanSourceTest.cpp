@@ -278,20 +278,25 @@ TEST_F(WlanDouble, AKeyRefusedOrForAnotherNetworkIsNeverGiven) {
     renamed.ssid = "HomeNet-5G";
     SavedNetwork resecured = *home;
     resecured.security = tavlo::Security::Sae;
-    for (const SavedNetwork& network : {renamed, resecured}) {
-        const SecretResult key = ReadSecret(*source_, network);
-        EXPECT_EQ(key.outcome, SecretOutcome::Changed) << network.ssid;
-        EXPECT_TRUE(key.password.empty()) << network.ssid;
-    }
     SavedNetwork unknown = *home;
     unknown.handle = std::string(kFirstInterface) + "Nobody";
     SavedNetwork madeUp = *home;
     madeUp.handle = "HomeNet";
-    for (const SavedNetwork& network : {unknown, madeUp}) {
-        const SecretResult key = ReadSecret(*source_, network);
-        EXPECT_EQ(key.outcome, SecretOutcome::Failed) << network.handle;
-        EXPECT_TRUE(key.password.empty()) << network.handle;
-        EXPECT_FALSE(key.detail.empty()) << network.handle;
+    // A profile gone is the system's error, told in its own words; a changed one and a handle the
+    // list never gave are the program's own reasons, which the page words.
+    const struct {
+        SavedNetwork network;
+        SecretOutcome outcome;
+        bool systemDetail;
+    } cases[] = {{renamed, SecretOutcome::Changed, false},
+                 {resecured, SecretOutcome::Changed, false},
+                 {unknown, SecretOutcome::Failed, true},
+                 {madeUp, SecretOutcome::Changed, false}};
+    for (const auto& c : cases) {
+        const SecretResult key = ReadSecret(*source_, c.network);
+        EXPECT_EQ(key.outcome, c.outcome) << c.network.handle << ": " << key.detail;
+        EXPECT_TRUE(key.password.empty()) << c.network.handle;
+        EXPECT_EQ(!key.detail.empty(), c.systemDetail) << c.network.handle << ": " << key.detail;
     }
 
     UseProfiles("keys-refused");
