@@ -56,13 +56,17 @@ void DescribeForScreenReaders(TavloDialog& dialog) {
                                  {dialog.networkTypeChoice, dialog.networkTypeLabel}};
     for (const Labelled& row : labelled) SetAccessibleName(row.control, row.label->GetLabel());
     // The box and the buttons under the page carry their own text, which is their name.
-    wxWindow* const selfNamed[] = {dialog.hiddenBox, dialog.copyButton, dialog.printButton, dialog.refreshButton,
-                                   dialog.useNetworkButton};
+    wxWindow* const selfNamed[] = {dialog.hiddenBox, dialog.copyButton, dialog.printButton};
     for (wxWindow* control : selfNamed) SetAccessibleName(control, control->GetLabel());
-    NameList(dialog.networkList, Tr(L"已保存的无线网络"));
     const Checked checked[] = {{dialog.ssidField, dialog.ssidMarker, Tr(L"SSID 不能为空")},
                                {dialog.passwordField, dialog.passwordMarker, Tr(L"密码至少需要 8 个字符")}};
     for (const Checked& row : checked) MarkFieldBy(row.field, row.marker, row.reason);
+}
+
+void DescribeNetworksPage(TavloDialog& dialog) {
+    for (wxWindow* control : {static_cast<wxWindow*>(dialog.refreshButton), static_cast<wxWindow*>(dialog.useNetworkButton)})
+        SetAccessibleName(control, control->GetLabel());
+    NameList(dialog.networkList, Tr(L"已保存的无线网络"));
 }
 #endif
 
@@ -226,6 +230,7 @@ void SetAccessibleName(wxWindow* control, const wxString& name) {
 #else
 void SetAccessibleName(wxWindow*, const wxString&) {}
 void DescribeForScreenReaders(TavloDialog&) {}
+void DescribeNetworksPage(TavloDialog&) {}
 #endif
 
 }  // namespace tavlo

@@ -13,6 +13,9 @@ namespace tavlo {
 // Does nothing on ports other than GTK and Windows.
 void DescribeForScreenReaders(TavloDialog& dialog);
 
+// Names the 本机网络 page's list and buttons; called once they exist, at the page's first showing.
+void DescribeNetworksPage(TavloDialog& dialog);
+
 // The name a screen reader says for the control.
 void SetAccessibleName(wxWindow* control, const wxString& name);
 
