@@ -28,7 +28,7 @@ namespace {
 
 // The list's rows, greyed where the network cannot be put in a code: the toolkit draws a
 // disabled cell in the theme's insensitive colours on both ports. Active Accessibility hears such
-// a row as unavailable (Accessibility.cpp); GTK 3's tree view reports no cell insensitive, so on
+// a row as unavailable (AccessibilityMsw.cpp); GTK 3's tree view reports no cell insensitive, so on
 // AT-SPI the reason in the status line is what says it.
 class NetworkRows : public wxDataViewListStore {
 public:
