@@ -155,6 +155,7 @@ void TavloDialog::OnPageChanged(wxNotebookEvent& WXUNUSED(event)) {
         EnableSaving(false);
         if (!networksListed) {
             networksListed = true;
+            BuildNetworksControls();
             RefreshNetworks();
         }
     }

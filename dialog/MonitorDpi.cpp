@@ -48,6 +48,19 @@ void Collect(wxWindow& parent, double scale, std::vector<Placement>& placements)
 
 int Scaled(int length, int dpi) { return wxMulDivInt32(length, dpi, 96); }
 
+void Place(const std::vector<Placement>& placements, int dpi) {
+    for (const Placement& placed : placements) {
+        wxSize size(Scaled(placed.size.x, dpi), Scaled(placed.size.y, dpi));
+        if (placed.fixedSize) {
+            placed.window->SetMinSize(size);
+        } else {
+            // Text does not grow in step with the DPI: hinting rounds each size its own way.
+            size.IncTo(placed.window->GetBestSize());
+        }
+        placed.window->SetSize(Scaled(placed.position.x, dpi), Scaled(placed.position.y, dpi), size.x, size.y);
+    }
+}
+
 }  // namespace
 
 void FollowMonitorDpi(TavloDialog& dialog) {
@@ -61,16 +74,7 @@ void FollowMonitorDpi(TavloDialog& dialog) {
 
     dialog.Bind(wxEVT_DPI_CHANGED, [&dialog, placements, clientAt96, previewAt96](wxDPIChangedEvent& event) {
         const int dpi = event.GetNewDPI().y;
-        for (const Placement& placed : *placements) {
-            wxSize size(Scaled(placed.size.x, dpi), Scaled(placed.size.y, dpi));
-            if (placed.fixedSize) {
-                placed.window->SetMinSize(size);
-            } else {
-                // Text does not grow in step with the DPI: hinting rounds each size its own way.
-                size.IncTo(placed.window->GetBestSize());
-            }
-            placed.window->SetSize(Scaled(placed.position.x, dpi), Scaled(placed.position.y, dpi), size.x, size.y);
-        }
+        Place(*placements, dpi);
         dialog.SetClientSize(Scaled(clientAt96.x, dpi), Scaled(clientAt96.y, dpi));
         dialog.previewWidth = Scaled(previewAt96.x, dpi);
         dialog.previewHeight = Scaled(previewAt96.y, dpi);
@@ -82,8 +86,20 @@ void FollowMonitorDpi(TavloDialog& dialog) {
         // Handled: the toolkit leaves the window's size to us.
     });
 }
+
+void FollowMonitorDpi(TavloDialog& dialog, wxWindow& page) {
+    // Built at the dialog's scale of now, which may be another than at its start. The toolkit
+    // tells every window of the dialog of the change, its children first: the page places its own.
+    auto placements = std::make_shared<std::vector<Placement>>();
+    Collect(page, LayoutScale(dialog), *placements);
+    page.Bind(wxEVT_DPI_CHANGED, [placements](wxDPIChangedEvent& event) {
+        event.Skip();
+        Place(*placements, event.GetNewDPI().y);
+    });
+}
 #else
 void FollowMonitorDpi(TavloDialog&) {}
+void FollowMonitorDpi(TavloDialog&, wxWindow&) {}
 #endif
 
 }  // namespace tavlo

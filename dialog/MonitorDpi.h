@@ -3,6 +3,7 @@
 #pragma once
 
 class TavloDialog;
+class wxWindow;
 
 namespace tavlo {
 
@@ -10,5 +11,9 @@ namespace tavlo {
 // as built, gives the dialog its scaled client size and redraws the preview for the new pixels.
 // Does nothing on ports that scale windows themselves.
 void FollowMonitorDpi(TavloDialog& dialog);
+
+// The same for the controls of a page built after the dialog, from the geometry they were built
+// with at the dialog's scale of then.
+void FollowMonitorDpi(TavloDialog& dialog, wxWindow& page);
 
 }  // namespace tavlo

@@ -11,10 +11,14 @@
 
 #include <tuple>
 
+#include "dialog/Accessibility.h"
 #include "dialog/CompactControls.h"
 #include "dialog/InputRules.h"
+#include "dialog/MonitorDpi.h"
 #include "dialog/StatusLine.h"
+#include "dialog/TabOrder.h"
 #include "dialog/TavloDialog.h"
+#include "dialog/ThemeColours.h"
 #include "networks/SavedNetworkSource.h"
 #include "qr/Translation.h"
 
@@ -27,7 +31,7 @@ namespace {
 
 // The list's rows, greyed where the network cannot be put in a code: the toolkit draws a
 // disabled cell in the theme's insensitive colours on both ports. Active Accessibility hears such
-// a row as unavailable (Accessibility.cpp); GTK 3's tree view reports no cell insensitive, so on
+// a row as unavailable (AccessibilityMsw.cpp); GTK 3's tree view reports no cell insensitive, so on
 // AT-SPI the reason in the status line is what says it.
 class NetworkRows : public wxDataViewListStore {
 public:
@@ -126,6 +130,11 @@ wxString ReasonNoPassword(const tavlo::SecretResult& secret, const wxString& pas
 void TavloDialog::BuildNetworksPage() {
     networksPage = new wxPanel(notebook, ID_PANEL3, wxDefaultPosition, DipSize(512, 256), wxTAB_TRAVERSAL,
                                "ID_PANEL3");
+}
+
+void TavloDialog::BuildNetworksControls() {
+    // Made at the page's first showing: a start pays for the page's panel alone, and a session
+    // that never opens the page never makes its list.
     networkList = new wxDataViewListCtrl(networksPage, ID_DATAVIEW1, DipPoint(6, 6), DipSize(500, 196),
                                          wxDV_SINGLE | wxDV_ROW_LINES);
     networkList->SetName("ID_DATAVIEW1");
@@ -145,6 +154,11 @@ void TavloDialog::BuildNetworksPage() {
     useNetworkButton = new wxButton(networksPage, ID_BUTTON5, Tr(L"使用此网络"), DipPoint(410, 214), wxDefaultSize,
                                     0, wxDefaultValidator, "ID_BUTTON5");
     useNetworkButton->Disable();
+    // What the rest of the dialog was given as it was built.
+    tavlo::FollowReadingOrderOnNetworksPage(*this);
+    tavlo::DescribeNetworksPage(*this);
+    tavlo::FollowDarkTheme(*networksPage);
+    tavlo::FollowMonitorDpi(*this, *networksPage);
 }
 
 void TavloDialog::ShowNetworkStatus(const wxString& text) {

@@ -54,8 +54,6 @@ void FollowReadingOrder(TavloDialog& dialog) {
     PlaceInOrder(page);
     // Under the page, left to right: the hidden-network box, Copy, Print, then Save and Exit.
     PlaceInOrder({dialog.hiddenBox, dialog.copyButton, dialog.printButton, dialog.saveButton, dialog.exitButton});
-    // The saved networks: the list (the arrows move in it, Enter uses a row), then its buttons.
-    PlaceInOrder({dialog.networkList, dialog.refreshButton, dialog.useNetworkButton});
 #ifdef __WXMSW__
     // wxMSW lets Tab into a group of radio buttons only at a button marked as the group's start
     // (and then at the selected one): unmarked, the sizes were never reached. The first size in
@@ -83,6 +81,15 @@ void FollowReadingOrder(TavloDialog& dialog) {
     dialog.ssidField->SetFocus();
     dialog.WXSetPendingFocus(dialog.ssidField);
 #endif
+#else
+    (void)dialog;
+#endif
+}
+
+void FollowReadingOrderOnNetworksPage(TavloDialog& dialog) {
+#if defined(__WXGTK__) || defined(__WXMSW__)
+    // The saved networks: the list (the arrows move in it, Enter uses a row), then its buttons.
+    PlaceInOrder({dialog.networkList, dialog.refreshButton, dialog.useNetworkButton});
 #else
     (void)dialog;
 #endif

@@ -10,4 +10,7 @@ namespace tavlo {
 // their order of creation; the focus starts in the SSID field.
 void FollowReadingOrder(TavloDialog& dialog);
 
+// The 本机网络 page's list, then its buttons; called once they exist, at the page's first showing.
+void FollowReadingOrderOnNetworksPage(TavloDialog& dialog);
+
 }  // namespace tavlo

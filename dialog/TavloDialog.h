@@ -129,6 +129,7 @@ public:
     wxButton* copyButton = nullptr;            // "复制": the saved picture onto the clipboard
     wxButton* printButton = nullptr;           // "打印…": a card with the code and the texts
     wxPanel* networksPage = nullptr;           // "本机网络": the networks this computer has saved
+    // The page's controls are made at its first showing (BuildNetworksControls); none before.
     wxDataViewListCtrl* networkList = nullptr; // one row each: name, type, hidden
     wxStaticText* networkStatus = nullptr;     // what the page is doing, or why it could not
     wxButton* refreshButton = nullptr;         // "刷新": the list read again
@@ -173,7 +174,10 @@ public:
 
 private:
     void BuildAboutPage();
+    // The 本机网络 page as the dialog is built: its panel alone, an empty page under its tab.
     void BuildNetworksPage();
+    // Its list, status line and buttons, made when the page is first shown.
+    void BuildNetworksControls();
     // The saved networks asked for again; the answer fills the list later.
     void RefreshNetworks();
     void ShowNetworkStatus(const wxString& text);

@@ -46,16 +46,23 @@ void DropGrey(wxWindow* window) {
     if (window->UseBgCol() && window->GetBackgroundColour() == kDialogGrey) window->SetBackgroundColour(SystemBackground());
 }
 
+void FollowOnPage(wxWindow& page) {
+    DropGrey(&page);
+    for (wxWindow* control : page.GetChildren()) DropGrey(control);
+}
+
 }  // namespace
+
+void FollowDarkTheme(wxWindow& page) {
+    if (WantsSystemColours()) FollowOnPage(page);
+}
 
 void FollowDarkTheme(TavloDialog& dialog) {
     if (!WantsSystemColours()) return;
     DropGrey(dialog.notebook);
     for (wxWindow* page : {static_cast<wxWindow*>(dialog.generatePage), static_cast<wxWindow*>(dialog.aboutPage),
-                           static_cast<wxWindow*>(dialog.networksPage)}) {
-        DropGrey(page);
-        for (wxWindow* control : page->GetChildren()) DropGrey(control);
-    }
+                           static_cast<wxWindow*>(dialog.networksPage)})
+        FollowOnPage(*page);
 #ifdef __WXMSW__
     // The network box's menu colour is black under a black scheme, where a themed box draws its
     // title black on it.
@@ -69,6 +76,7 @@ void FollowDarkTheme(TavloDialog& dialog) {
 }
 #else
 void FollowDarkTheme(TavloDialog&) {}
+void FollowDarkTheme(wxWindow&) {}
 #endif
 
 }  // namespace tavlo

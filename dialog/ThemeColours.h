@@ -2,6 +2,7 @@
 #pragma once
 
 class TavloDialog;
+class wxWindow;
 
 namespace tavlo {
 
@@ -11,5 +12,8 @@ namespace tavlo {
 // their controls take the system's own colours instead; otherwise every colour stays as set, and
 // the preview stays white in every case.
 void FollowDarkTheme(TavloDialog& dialog);
+
+// The same for the controls of a page built after the dialog, as they are built.
+void FollowDarkTheme(wxWindow& page);
 
 }  // namespace tavlo

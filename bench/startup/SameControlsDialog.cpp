@@ -1,13 +1,15 @@
-// The floor that tavlo's own start-up is held to: the same window with the same controls, texts,
-// places, sizes, fonts and colours on both pages, made with plain toolkit calls and shown
-// modally. It leaves out only what is tavlo's own work at start-up: no handlers, no icon, no
-// preview picture, no theme styling, no label fitting and no lock. Whatever tavlo takes beyond
-// this is the cost of that work. When the dialog gains or loses a control, this must follow,
-// or the floor stops being one.
+// The floor that tavlo's own start-up is held to: the dialog as it was with its Generate and About
+// pages and the strip under them, the same controls, texts, places, sizes, fonts and colours,
+// made with plain toolkit calls and shown modally. It leaves out what is tavlo's own work at
+// start-up: no handlers, no icon, no preview picture, no theme styling, no label fitting and no
+// lock. Pages added since are left out too: whatever tavlo takes beyond this is the cost of its
+// own work and of every page added, which a page must earn by making little before it is shown.
+// When the Generate or About page or the strip gains or loses a control, this must follow, or
+// the floor stops being one.
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/dataview.h>
 #include <wx/dialog.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -91,6 +93,7 @@ void BuildControls(wxDialog& dialog) {
     choice->Append(Tr(L"WEP"));
     choice->SetSelection(choice->Append(Tr(L"WPA/WPA2")));
     choice->Append(Tr(L"No encryption"));
+    choice->Append(Tr(L"WPA3 (SAE)"));
 
     auto* size800 = new wxRadioButton(generatePage, wxID_ANY, Tr(L"800*800"), wxPoint(312, 230));
     size800->SetFont(LabelFont());
@@ -111,21 +114,14 @@ void BuildControls(wxDialog& dialog) {
     auto* aboutPage = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
     BuildAboutPage(aboutPage);
 
-    // The saved networks' page: its controls, empty, as the program makes them at start.
-    auto* networksPage = new wxPanel(notebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL);
-    auto* networkList = new wxDataViewListCtrl(networksPage, wxID_ANY, wxPoint(6, 6), wxSize(500, 196),
-                                               wxDV_SINGLE | wxDV_ROW_LINES);
-    networkList->AppendTextColumn(Tr(L"网络名称"), wxDATAVIEW_CELL_ACTIVATABLE, 300);
-    networkList->AppendTextColumn(Tr(L"类型"), wxDATAVIEW_CELL_ACTIVATABLE, 110);
-    networkList->AppendTextColumn(Tr(L"隐藏"), wxDATAVIEW_CELL_ACTIVATABLE, 60);
-    new wxStaticText(networksPage, wxID_ANY, wxEmptyString, wxPoint(8, 206), wxSize(300, 44), wxST_NO_AUTORESIZE);
-    new wxButton(networksPage, wxID_ANY, Tr(L"刷新"), wxPoint(318, 214));
-    (new wxButton(networksPage, wxID_ANY, Tr(L"使用此网络"), wxPoint(410, 214)))->Disable();
-
     notebook->AddPage(generatePage, Tr(L"生成"), false);
     notebook->AddPage(aboutPage, Tr(L"关于"), false);
     new wxButton(&dialog, wxID_ANY, Tr(L"保存"), wxPoint(330, 305));
-    notebook->AddPage(networksPage, Tr(L"本机网络"), false);
+
+    auto* hiddenBox = new wxCheckBox(&dialog, wxID_ANY, Tr(L"隐藏网络"), wxPoint(12, 312));
+    hiddenBox->SetFont(LabelFont());
+    new wxButton(&dialog, wxID_ANY, Tr(L"复制"), wxPoint(120, 305));
+    new wxButton(&dialog, wxID_ANY, Tr(L"打印…"), wxPoint(225, 305));
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 """Start-up of tavlo against two floors, measured side by side in one run.
 
 The empty dialog (tavlo_bare_dialog) is the toolkit's floor: one dialog of the program's size
-and style. The same-controls dialog (tavlo_same_controls) is the widgets' floor: the same
-controls, texts, places and fonts with none of tavlo's own start-up work. tavlo is held to
-the second; the first shows what the widgets themselves cost.
+and style. The same-controls dialog (tavlo_same_controls) is the widgets' floor: the dialog as it
+was with its Generate and About pages, the same controls, texts, places and fonts with none of
+tavlo's own start-up work. tavlo is held to the second, so that what a page added since costs at
+start shows in the ratio; the first shows what the widgets themselves cost.
 
 For each start: the time from just before the exec to the window manager mapping the window's
 frame (read from the X server's MapNotify, not by polling), and the peak resident memory

@@ -33,6 +33,7 @@ protected:
                                   static_cast<wxWindow*>(dialog->copyButton), static_cast<wxWindow*>(dialog->printButton),
                                   static_cast<wxWindow*>(dialog->networkList), static_cast<wxWindow*>(dialog->refreshButton),
                                   static_cast<wxWindow*>(dialog->useNetworkButton)}) {
+            if (!control) continue;  // the saved networks' controls, before the page's first showing
             GtkWidget* handle = control->GetHandle();
             if (focus == handle || gtk_widget_is_ancestor(focus, handle)) return control->GetName().ToStdString();
         }

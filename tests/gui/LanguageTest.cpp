@@ -96,13 +96,18 @@ class Language : public DialogFixture {};
 TEST_F(Language, EveryTextIsInTheLanguageOfTheRun) {
     const int language = LanguageOfRun();
     std::printf("language column %d\n", language);
+    dialog->notebook->SetSelection(2);  // the saved networks' controls come with the page's first showing
+    WaitForListing();
     for (const Shown& shown : kShown)
         EXPECT_EQ(shown.text(*dialog), wxString(shown.inLanguage[language])) << shown.what;
 }
 
 TEST_F(Language, AnEnglishUserSeesNoChinese) {
     if (LanguageOfRun() != tavlo::test::kEnglish) GTEST_SKIP() << "an English run's check";
-    dialog->notebook->SetSelection(1);  // the About page's versions come with its first showing
+    // The saved networks' controls and the About page's versions come with each page's first showing.
+    dialog->notebook->SetSelection(2);
+    WaitForListing();
+    dialog->notebook->SetSelection(1);
     std::vector<std::pair<wxString, wxString>> texts;
     CollectTexts(dialog.get(), texts);
     for (size_t page = 0; page < dialog->notebook->GetPageCount(); ++page)

@@ -16,7 +16,16 @@ namespace {
 using tavlo::test::DialogFixture;
 using tavlo::test::NaturalSize;
 
-class Legibility : public DialogFixture {};
+class Legibility : public DialogFixture {
+protected:
+    void SetUp() override {
+        DialogFixture::SetUp();
+        // The saved networks' controls are made at the page's first showing.
+        dialog->notebook->SetSelection(2);
+        WaitForListing();
+        dialog->notebook->SetSelection(0);
+    }
+};
 
 
 TEST_F(Legibility, FixedSizeControlsNeedNoMoreRoomThanTheyHave) {

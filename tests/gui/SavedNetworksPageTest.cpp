@@ -8,17 +8,29 @@
 
 #include "tests/support/DialogFixture.h"
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 namespace {
 
+using tavlo::Tr;
 using tavlo::test::DialogFixture;
 
 class SavedNetworksPage : public DialogFixture {};
 
-TEST_F(SavedNetworksPage, ControlsComeAfterEveryOtherAndStartEmpty) {
+TEST_F(SavedNetworksPage, ControlsAreMadeAtTheFirstShowingAfterEveryOther) {
+    // Until then the page is its panel under its tab, and nothing else.
+    EXPECT_EQ(dialog->notebook->GetPageText(2), L"本机网络");
+    EXPECT_TRUE(dialog->networksPage->GetChildren().empty());
+    EXPECT_EQ(dialog->networkList, nullptr);
+    EXPECT_EQ(dialog->useNetworkButton, nullptr);
+
+    dialog->notebook->SetSelection(2);
     const struct { wxWindow* control; long id; const char* name; const wxChar* label; wxPoint at96; wxSize size96; } rows[] = {
         {dialog->networksPage, TavloDialog::ID_PANEL3, "ID_PANEL3", nullptr, {-1, -1}, {-1, -1}},
         {dialog->networkList, TavloDialog::ID_DATAVIEW1, "ID_DATAVIEW1", nullptr, {6, 6}, {500, 196}},
-        {dialog->networkStatus, TavloDialog::ID_STATICTEXT17, "ID_STATICTEXT17", L"", {8, 206}, {300, 44}},
+        {dialog->networkStatus, TavloDialog::ID_STATICTEXT17, "ID_STATICTEXT17", nullptr, {8, 206}, {300, 44}},
         {dialog->refreshButton, TavloDialog::ID_BUTTON6, "ID_BUTTON6", L"刷新", {318, 214}, {-1, -1}},
         {dialog->useNetworkButton, TavloDialog::ID_BUTTON5, "ID_BUTTON5", L"使用此网络", {410, 214}, {-1, -1}},
     };
@@ -36,14 +48,38 @@ TEST_F(SavedNetworksPage, ControlsComeAfterEveryOtherAndStartEmpty) {
         if (r.at96.x >= 0) { EXPECT_EQ(r.control->GetPosition(), dialog->DipPoint(r.at96.x, r.at96.y)); }
         if (r.size96.x >= 0) { EXPECT_EQ(r.control->GetSize(), dialog->DipSize(r.size96.x, r.size96.y)); }
     }
-    EXPECT_EQ(dialog->notebook->GetPageText(2), L"本机网络");
     const wxString columns[] = {L"网络名称", L"类型", L"隐藏"};
     ASSERT_EQ(dialog->networkList->GetColumnCount(), 3u);
     for (unsigned i = 0; i < 3; ++i) EXPECT_EQ(dialog->networkList->GetColumn(i)->GetTitle(), columns[i]);
-    // Nothing is asked of the system before the page is shown.
-    EXPECT_EQ(dialog->networkList->GetItemCount(), 0u);
+    // Nothing is used before a row is chosen from the system's answer.
     EXPECT_FALSE(dialog->useNetworkButton->IsEnabled());
+    WaitForListing();
+
+    // Shown again, the page keeps the controls it has.
+    const wxWindowList made = dialog->networksPage->GetChildren();
+    wxDataViewListCtrl* const list = dialog->networkList;
+    dialog->notebook->SetSelection(0);
+    dialog->notebook->SetSelection(2);
+    EXPECT_EQ(dialog->networkList, list);
+    EXPECT_EQ(dialog->networksPage->GetChildren().size(), made.size());
 }
+
+#ifdef __WXGTK__
+// Named as they are made: the table AT-SPI shows is the tree view inside the list.
+TEST_F(SavedNetworksPage, ScreenReadersHearTheListAndButtonsByTheirNames) {
+    dialog->notebook->SetSelection(2);
+    const struct { GtkWidget* widget; wxString name; } rows[] = {
+        {dialog->networkList->GtkGetTreeView(), Tr(L"已保存的无线网络")},
+        {dialog->refreshButton->GetHandle(), Tr(L"刷新")},
+        {dialog->useNetworkButton->GetHandle(), Tr(L"使用此网络")},
+    };
+    for (const auto& r : rows) {
+        const char* name = atk_object_get_name(gtk_widget_get_accessible(r.widget));
+        EXPECT_EQ(wxString::FromUTF8(name ? name : "(none)"), r.name);
+    }
+    WaitForListing();
+}
+#endif
 
 TEST_F(SavedNetworksPage, WithoutAWirelessServiceThePageSaysSoAndTheGeneratePageIsUntouched) {
     const wxString ssid = dialog->ssidField->GetValue();

@@ -46,6 +46,9 @@ protected:
 int At(int length96, int dpi) { return wxMulDivInt32(length96, dpi, 96); }
 
 TEST_F(DpiChange, PlacesEveryControlAtTheNewScaleAndBackExactly) {
+    // The saved networks' controls, made at the page's first showing after the dialog, move too.
+    dialog->notebook->SetSelection(2);
+    WaitForListing();
     const int dpi = dialog->GetDPI().y;
     const std::map<wxWindow*, wxRect> before = Layout();
     const int to = dpi * 2;

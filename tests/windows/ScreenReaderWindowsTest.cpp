@@ -102,6 +102,24 @@ TEST_F(ScreenReaderOnWindows, EachControlNamedByItsLabelAndThePreviewByItsCode) 
     ExpectSpoken({"preview after typing", dialog->preview, CodeOf(L"Home Net"), L""});
 }
 
+// Named as they are made, at the page's first showing; unnamed, the list would be heard by its
+// window name.
+TEST_F(ScreenReaderOnWindows, TheSavedNetworksListAndButtonsAreNamedOnceMade) {
+    dialog->notebook->SetSelection(2);
+    WaitForListing();
+    const struct { const char* what; wxWindow* control; std::wstring name; } rows[] = {
+        {"saved networks", dialog->networkList, tavlo::test::InRunLanguage(L"已保存的无线网络", L"Saved wireless networks", L"已儲存的無線網路")},
+        {"refresh", dialog->refreshButton, tavlo::test::InRunLanguage(L"刷新", L"Refresh", L"重新整理")},
+        {"use network", dialog->useNetworkButton, tavlo::test::InRunLanguage(L"使用此网络", L"Use network", L"使用此網路")},
+    };
+    for (const auto& row : rows) {
+        Settle();
+        const Spoken spoken = Ask(row.control);
+        ASSERT_TRUE(spoken.ok) << row.what;
+        EXPECT_EQ(spoken.name, row.name) << row.what;
+    }
+}
+
 TEST_F(ScreenReaderOnWindows, InvalidFieldsSayWhyAndTheMarkersAreNamed) {
     dialog->ssidField->SetValue(L"");
     dialog->passwordField->SetValue(L"short");

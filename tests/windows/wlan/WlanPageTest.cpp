@@ -237,7 +237,8 @@ bool ShowNetworksPage(HWND dialog) {
         PostMessageW(tabs, WM_KEYDOWN, VK_RIGHT, 1);
         PostMessageW(tabs, WM_KEYUP, VK_RIGHT, 1 | (3u << 30));
     }
-    return WaitFor([&] { return SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == 2; }, 5s);
+    // The page makes its controls as it first shows.
+    return WaitFor([&] { return SendMessageW(tabs, TCM_GETCURSEL, 0, 0) == 2 && ChildWithText(dialog, kUse); }, 5s);
 }
 
 // The page's status line: its one static text, beside the button that uses a network.
