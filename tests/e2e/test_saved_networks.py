@@ -216,12 +216,12 @@ class SavedNetworksFromNetworkManager(NetworksPageTest):
             # The name's BEL, which the SSID field would drop, shown as its byte.
             ("Zone\\x07Net", "网络名称含有控制字符，无法生成二维码"),
         ]
-        use_button = self.node("push button", "使用此网络")
         for shown, reason in cases:
             with self.subTest(network=shown):
                 self.use(shown)  # Enter on the greyed row
                 self.status(reason)
-                self.assertNotIn("enabled", states(use_button))
+                # Looked up once the page is shown: its buttons are made at its first showing.
+                self.assertNotIn("enabled", states(self.node("push button", "使用此网络")))
                 self.assertIn("selected", states(self.node("page tab", "本机网络")))
 
     def read_waiting_on_polkit(self, shown):
