@@ -273,20 +273,23 @@ struct Use {
 
 // The list as the stand-in's "saved" folder gives it, sorted: HomeNet (connected), Airport (OWE),
 // Cafe Free, Corp (802.1X), Hidden Lab, Office (protected key), Old Router, Raw Key (64 hex
-// digits), Studio SAE (70 characters), 家里的网络 (given only in hex).
+// digits), Studio SAE (70 characters), WPA3 Mixed (WPA3 in transition mode), 家里的网络 (given only
+// in hex).
 const Use kUses[] = {
     {"the connected network, chosen at the first showing", 0, false, L"HomeNet", 1, false,
      L"a\\;b,c\"d:e & more", L"\u5df2\u586b\u5165\u201cHomeNet\u201d"},
     {"a hidden network", 4, true, L"Hidden Lab", 1, true, L"hidden-lab-1",
      L"\u5df2\u586b\u5165\u201cHidden Lab\u201d"},
     {"WEP", 6, true, L"Old Router", 0, false, L"abcdefghijklm", L"\u5df2\u586b\u5165\u201cOld Router\u201d"},
-    {"a Chinese SSID given only in hex", 9, true, L"\u5bb6\u91cc\u7684\u7f51\u7edc", 1, false,
+    {"a Chinese SSID given only in hex", 10, true, L"\u5bb6\u91cc\u7684\u7f51\u7edc", 1, false,
      L"\u5bc6\u7801" L"1234abcd", L"\u5df2\u586b\u5165\u201c\u5bb6\u91cc\u7684\u7f51\u7edc\u201d"},
     {"a protected key", 5, false, L"Office", 1, false, L"",
      L"\u8bfb\u53d6\u5bc6\u7801\u9700\u8981\u7ba1\u7406\u5458\u6743\u9650"},  // 读取密码需要管理员权限
     {"an SAE password of 70 characters", 8, true, L"Studio SAE", 3, false, L"",
      L"\u4fdd\u5b58\u7684\u5bc6\u7801\u6709 70 \u4e2a\u5b57\u7b26\uff0c\u8d85\u8fc7\u4e86\u4e8c\u7ef4\u7801"
      L"\u5bc6\u7801\u7684 63 \u4e2a\u5b57\u7b26"},
+    {"WPA3 in transition mode: coded as WPA/WPA2", 9, false, L"WPA3 Mixed", 1, false, L"mixed-mode-pass",
+     L"\u5df2\u586b\u5165\u201cWPA3 Mixed\u201d"},
     {"a 64-hex key", 7, false, L"Raw Key", 1, false, L"",
      L"\u4fdd\u5b58\u7684\u5bc6\u7801\u6709 64 \u4e2a\u5b57\u7b26\uff0c\u8d85\u8fc7\u4e86\u4e8c\u7ef4\u7801"
      L"\u5bc6\u7801\u7684 63 \u4e2a\u5b57\u7b26"},
@@ -375,7 +378,7 @@ TEST(WlanPage, ScreenReadersHearWhichRowsCannotBeUsed) {
         {L"Cafe Free", false},
         {L"Corp", true},         // 802.1X
         {L"Hidden Lab", false},  {L"Office", false}, {L"Old Router", false},
-        {L"Raw Key", false},     {L"Studio SAE", false},
+        {L"Raw Key", false},     {L"Studio SAE", false}, {L"WPA3 Mixed", false},
         {L"\u5bb6\u91cc\u7684\u7f51\u7edc", false},
     };
     for (size_t i = 0; i < std::size(rows); ++i) {
