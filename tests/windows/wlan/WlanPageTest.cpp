@@ -1,5 +1,6 @@
-// The 本机网络 page of the real Tavlo.exe, with the stand-in wlanapi.dll beside it (WlanPage.*) or
-// with Wine's own or none (WlanSystem.*): driven from this process as a user drives it (the tab,
+// The 本机网络 page of the real Tavlo.exe, with the stand-in wlanapi.dll in the system folder
+// (WlanPage.*; WlanPlanted.* with libraries planted beside the program) or with Wine's own or none
+// (WlanSystem.*): driven from this process as a user drives it (the tab,
 // a click in the list, the arrows, Enter or the button), the Generate page read back through the
 // controls and MSAA, and the preview on the screen decoded by the host's two readers.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <oleacc.h>
 
 #include <chrono>
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <thread>
@@ -303,7 +305,7 @@ void SetProfiles(const char* folder) {
 TEST(WlanPage, UsingASavedNetworkFillsTheGeneratePage) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     SetProfiles("saved");
-    Program program(WindowsPath(TAVLO_WLAN_EXE));
+    Program program(WindowsPath(TAVLO_EXE));
     HWND dialog = program.Window();
     ASSERT_NE(dialog, nullptr) << "no dialog appeared";
     HWND tabs = Tabs(dialog);
@@ -363,7 +365,7 @@ TEST(WlanPage, UsingASavedNetworkFillsTheGeneratePage) {
 TEST(WlanPage, ScreenReadersHearWhichRowsCannotBeUsed) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     SetProfiles("saved");
-    Program program(WindowsPath(TAVLO_WLAN_EXE));
+    Program program(WindowsPath(TAVLO_EXE));
     HWND dialog = program.Window();
     ASSERT_NE(dialog, nullptr) << "no dialog appeared";
     ASSERT_TRUE(ShowNetworksPage(dialog));
@@ -388,6 +390,38 @@ TEST(WlanPage, ScreenReadersHearWhichRowsCannotBeUsed) {
         EXPECT_NE(spoken.state & STATE_SYSTEM_SELECTABLE, 0) << "every row can still be chosen and read";
     }
     EXPECT_EQ(program.Close(), 0xFFFFFFFFu);
+}
+
+// Libraries of the system's names beside Tavlo.exe, with Wine looking for native ones first as
+// Windows does: the program starts, its page lists what the system folder's wlanapi.dll serves, and
+// not one of the planted libraries was loaded.
+TEST(WlanPlanted, NoLibraryBesideTheProgramIsLoaded) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    SetProfiles("saved");
+    const std::wstring marks = WindowsPath(TAVLO_PLANTED_MARKS);
+    DeleteFileW(marks.c_str());
+    SetEnvironmentVariableW(L"TAVLO_PLANTED_MARKS", marks.c_str());
+    {
+        Program program(WindowsPath(TAVLO_PLANTED_EXE));
+        HWND dialog = program.Window();
+        EXPECT_NE(dialog, nullptr) << "no dialog appeared";
+        if (dialog) {
+            ASSERT_TRUE(ShowNetworksPage(dialog));
+            HWND status = StatusLine(dialog), list = ListOf(dialog);
+            ASSERT_TRUE(status && list);
+            ASSERT_TRUE(WaitFor([&] { return TextOf(status).rfind(kReading, 0) != 0; }));
+            EXPECT_EQ(SpokenOf(list, 1).name, L"HomeNet\uff08\u5f53\u524d\u8fde\u63a5\uff09")  // （当前连接）
+                << "status \"" << wxString(TextOf(status)) << "\"";
+            EXPECT_EQ(program.Close(), 0xFFFFFFFFu);
+        }
+    }
+    std::string loaded;
+    if (FILE* file = _wfopen(marks.c_str(), L"rb")) {
+        char buffer[512];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;) loaded.append(buffer, n);
+        fclose(file);
+    }
+    EXPECT_EQ(loaded, "") << "planted libraries were loaded";
 }
 
 // Wine's own wlanapi.dll (no interface) or none at all: Tavlo.exe starts, the page says that

@@ -1,4 +1,4 @@
-// The Windows source of saved networks against a wlanapi.dll: the stand-in beside this program
+// The Windows source of saved networks against a wlanapi.dll: the stand-in in the system folder
 // (WlanDouble.*, run with WINEDLLOVERRIDES=wlanapi=n), Wine's own and none at all (WlanSystem.*, run
 // with wlanapi=b and wlanapi=d). The answers come through the toolkit's queue, as on the page.
 // WlanPageTest.cpp drives the page of Tavlo.exe over the same three.
