@@ -89,14 +89,17 @@ add_library(tavlo_wlanapi_double SHARED windows/wlan/WlanApiDouble.cpp windows/w
 set_target_properties(tavlo_wlanapi_double PROPERTIES OUTPUT_NAME wlanapi PREFIX ""
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/wlan-stand-in)
 # A copy of Tavlo.exe in a folder of planted libraries: one marker (PlantedLibrary.cpp) under the
-# name of each system library that is not one of Windows' known DLLs, wlanapi.dll among them.
+# names of system libraries that are not among Windows' known DLLs. Not version.dll, uxtheme.dll or
+# winspool.drv: Wine's own user32 and comdlg32 load those by name while they start, before any code
+# of the program runs (on Windows both are known DLLs, whose own libraries come from the system
+# folder); check-pe-header.sh shows that Tavlo.exe itself does not import them at start-up.
 set(TAVLO_PLANTED_DIR ${CMAKE_BINARY_DIR}/planted)
 add_library(tavlo_planted_library SHARED windows/wlan/PlantedLibrary.cpp)
 set_target_properties(tavlo_planted_library PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/wlan)
 set(TAVLO_PLANTED_FILES ${TAVLO_PLANTED_DIR}/Tavlo.exe)
 add_custom_command(OUTPUT ${TAVLO_PLANTED_DIR}/Tavlo.exe
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:tavlo> ${TAVLO_PLANTED_DIR}/Tavlo.exe DEPENDS tavlo)
-set(TAVLO_PLANTED_NAMES wlanapi.dll ${TAVLO_DELAY_LOADED_DLLS})
+set(TAVLO_PLANTED_NAMES wlanapi.dll oleacc.dll comctl32.dll)
 foreach(dll IN LISTS TAVLO_PLANTED_NAMES)
   add_custom_command(OUTPUT ${TAVLO_PLANTED_DIR}/${dll}
     COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:tavlo_planted_library> ${TAVLO_PLANTED_DIR}/${dll}
