@@ -8,6 +8,7 @@
 #include <wx/print.h>
 #include <wx/textctrl.h>
 
+#include "dialog/SecretClipboard.h"
 #include "dialog/TavloDialog.h"
 #include "qr/ModuleMatrix.h"
 #include "qr/NetworkText.h"
@@ -32,7 +33,7 @@ void TavloDialog::OnCopy(wxCommandEvent& WXUNUSED(event)) {
     const wxBitmap picture(tavlo::MakeSavedPicture(*symbol, saveSize));
     wxClipboardLocker clipboard;  // the toolkit says why when it cannot open the clipboard
     if (!clipboard) return;
-    wxTheClipboard->SetData(new wxBitmapDataObject(picture));
+    wxTheClipboard->SetData(tavlo::NewSecretPictureData(picture));
     // Where the desktop runs a clipboard manager, it takes a copy and the picture outlives us.
     wxTheClipboard->Flush();
 }

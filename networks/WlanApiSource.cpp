@@ -194,9 +194,9 @@ private:
 
     bool Load() {
         if (module_) return true;
-        // The system folder and the program's own (where a test puts its stand-in), never the
-        // current folder or PATH.
-        HMODULE module = LoadLibraryExW(L"wlanapi.dll", nullptr, LOAD_LIBRARY_SEARCH_DEFAULT_DIRS);
+        // The system folder only: never the program's own folder (a download folder, an unpacked
+        // zip, where anyone may have put a wlanapi.dll), the current folder or PATH.
+        HMODULE module = LoadLibraryExW(L"wlanapi.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
         if (!module) return false;
         WlanApi api;
         if (!Resolve(module, "WlanOpenHandle", api.openHandle) || !Resolve(module, "WlanCloseHandle", api.closeHandle) ||

@@ -14,8 +14,8 @@ constexpr size_t kMaxSsidBytes = 32;
 
 // The elements the network is read from, by the local names of their path (prefixes dropped: the
 // schema's parts sit in several namespaces, and only the names decide here).
-enum Field { kHex, kName, kNonBroadcast, kAuthentication, kEncryption, kUseOneX, kProtected, kKeyMaterial,
-             kFieldCount };
+enum Field { kHex, kName, kNonBroadcast, kAuthentication, kEncryption, kUseOneX, kTransitionMode, kProtected,
+             kKeyMaterial, kFieldCount };
 constexpr std::string_view kFieldPaths[kFieldCount] = {
     "WLANProfile/SSIDConfig/SSID/hex",
     "WLANProfile/SSIDConfig/SSID/name",
@@ -23,6 +23,7 @@ constexpr std::string_view kFieldPaths[kFieldCount] = {
     "WLANProfile/MSM/security/authEncryption/authentication",
     "WLANProfile/MSM/security/authEncryption/encryption",
     "WLANProfile/MSM/security/authEncryption/useOneX",
+    "WLANProfile/MSM/security/authEncryption/transitionMode",
     "WLANProfile/MSM/security/sharedKey/protected",
     "WLANProfile/MSM/security/sharedKey/keyMaterial",
 };
@@ -348,7 +349,8 @@ struct SecurityReading {
     Unusable unusable;
 };
 
-SecurityReading SecurityOf(std::string_view authentication, std::string_view encryption, bool oneX) {
+SecurityReading SecurityOf(std::string_view authentication, std::string_view encryption, bool oneX,
+                           bool transition) {
     authentication = Trimmed(authentication);
     encryption = Trimmed(encryption);
     // 802.1X can come with any of the others (dynamic WEP is open + WEP + useOneX).
@@ -359,7 +361,8 @@ SecurityReading SecurityOf(std::string_view authentication, std::string_view enc
         return {Security::Wep, Unusable::None};
     if (SameWord(authentication, "WPAPSK") || SameWord(authentication, "WPA2PSK"))
         return {Security::WpaPsk, Unusable::None};
-    if (SameWord(authentication, "WPA3SAE")) return {Security::Sae, Unusable::None};
+    // A WPA3 network in transition mode also takes WPA2 devices, which a WPA3-only code would shut out.
+    if (SameWord(authentication, "WPA3SAE")) return {transition ? Security::WpaPsk : Security::Sae, Unusable::None};
     if (SameWord(authentication, "WPA") || SameWord(authentication, "WPA2") || SameWord(authentication, "WPA3") ||
         SameWord(authentication.substr(0, 7), "WPA3ENT"))
         return {Security::WpaPsk, Unusable::Enterprise};
@@ -395,9 +398,11 @@ std::optional<WlanProfile> ReadWlanProfile(std::string_view xml, std::string* wh
 
     const std::optional<bool> hidden = scan[kNonBroadcast].seen ? Boolean(scan[kNonBroadcast].text) : false;
     const std::optional<bool> oneX = scan[kUseOneX].seen ? Boolean(scan[kUseOneX].text) : false;
-    if (!hidden || !oneX) return fail("a true/false element with another value");
+    const std::optional<bool> transition =
+        scan[kTransitionMode].seen ? Boolean(scan[kTransitionMode].text) : false;
+    if (!hidden || !oneX || !transition) return fail("a true/false element with another value");
     network.hidden = *hidden;
-    const SecurityReading security = SecurityOf(scan[kAuthentication].text, scan[kEncryption].text, *oneX);
+    const SecurityReading security = SecurityOf(scan[kAuthentication].text, scan[kEncryption].text, *oneX, *transition);
     network.security = security.security;
     network.unusable = security.unusable;
 

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "qr/FileReplace.h"
 #include "qr/Translation.h"
 
 namespace tavlo {
@@ -118,7 +119,7 @@ bool WriteEncodedFile(const void* bytes, size_t size, const wxString& path) {
     // rename is what keeps the old file whole, and file systems order the data before it.
     const bool written = file.Write(bytes, size) == size && file.Close();
     if (written) GiveUsualMode(temporary, path);
-    if (!written || !wxRenameFile(temporary, path, true)) {
+    if (!written || !ReplaceWithTemporary(temporary, path)) {
         wxLogError("%s", wxString::Format(Tr(L"无法写入“%s”，没有任何文件被更改。"), path));
         wxRemoveFile(temporary);
         return false;

@@ -1,5 +1,6 @@
 """A hidden WPA3 network typed in as a user would, then its code copied to the clipboard and read
-back by another program, and the print dialog opened and closed."""
+back by another program, marked as a secret for clipboard managers, and the print dialog opened
+and closed."""
 
 from harness import (COPY_BUTTON, HIDDEN_BOX, NETWORK_TYPES, PRINT_BUTTON, SIZE_RADIOS, TYPE_CHOICE, E2ETest,
                      Picture, main, network_text, run, wait_until, zbar_bytes, zxing_bytes)
@@ -30,6 +31,11 @@ class Sharing(E2ETest):
                 png = wait_until(lambda: (lambda got: got if got and got != before else None)(
                     self.clipboard(app, "image/png")), "the clipboard to hold the new picture")
                 self.assertTrue(png.startswith(b"\x89PNG\r\n\x1a\n"))
+                # The code carries the password: clipboard managers are told to keep no copy of it.
+                targets = self.clipboard(app, "TARGETS").decode().split()
+                self.assertIn("image/png", targets)
+                self.assertIn("x-kde-passwordManagerHint", targets)
+                self.assertEqual(self.clipboard(app, "x-kde-passwordManagerHint"), b"secret")
                 path = app.sandbox / f"clipboard-{size}.png"
                 path.write_bytes(png)
                 picture = Picture.from_file(path)

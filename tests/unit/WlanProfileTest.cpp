@@ -65,6 +65,16 @@ const Case kCases[] = {
      Unusable::None, SecretOutcome::Read, "12345678"},
     {"WPA3SAE with a 70-character password", Profile(kHome, Auth("WPA3SAE", "AES"), Key(kSeventy)), "HomeNet",
      Security::Sae, false, Unusable::None, SecretOutcome::Read, kSeventy},
+    // Windows writes transitionMode in a namespace of its own; a mixed WPA2/WPA3 network is coded as WPA/WPA2.
+    {"WPA3SAE in transition mode", Profile(kHome, Auth("WPA3SAE", "AES") + "<transitionMode xmlns=\"http://www."
+     "microsoft.com/networking/WLAN/profile/v4\">true</transitionMode>\n", Key("12345678")), "HomeNet",
+     Security::WpaPsk, false, Unusable::None, SecretOutcome::Read, "12345678"},
+    {"WPA3SAE, transition mode off", Profile(kHome, Auth("WPA3SAE", "AES") + "<transitionMode>false</transitionMode>",
+     Key("12345678")), "HomeNet", Security::Sae, false, Unusable::None, SecretOutcome::Read, "12345678"},
+    {"WPA3SAE in transition mode with a prefix", Profile(kHome, "<authentication>WPA3SAE</authentication><encryption>"
+     "AES</encryption><useOneX>false</useOneX><v4:transitionMode xmlns:v4=\"http://www.microsoft.com/networking/"
+     "WLAN/profile/v4\"> 1 </v4:transitionMode>", Key("12345678")), "HomeNet", Security::WpaPsk, false,
+     Unusable::None, SecretOutcome::Read, "12345678"},
     {"WPA2PSK with the raw 64-hex key", Profile(kHome, Auth("WPA2PSK", "AES"), Key(kSixtyFourHex, "false", "networkKey")),
      "HomeNet", Security::WpaPsk, false, Unusable::None, SecretOutcome::Read, kSixtyFourHex},
     {"open WEP network key", Profile(kHome, Auth("open", "WEP"), Key("abcde", "false", "networkKey")), "HomeNet",
@@ -212,6 +222,8 @@ const Malformed kMalformed[] = {
     {"an empty name", Profile("<name></name>", Auth("open", "none"))},
     {"nonBroadcast neither true nor false", Profile(kHome, Auth("open", "none"), "", "<nonBroadcast>yes</nonBroadcast>")},
     {"useOneX neither true nor false", Profile(kHome, Auth("WPA2", "AES", "TRUE"))},
+    {"transitionMode neither true nor false",
+     Profile(kHome, Auth("WPA3SAE", "AES") + "<transitionMode>yes</transitionMode>", Key("12345678"))},
     {"protected neither true nor false", Profile(kHome, Auth("WPA2PSK", "AES"), Key("12345678", "no"))},
     {"bytes that are no UTF-8", Profile(Ssid("41", "Caf\xE9"), Auth("open", "none"))},
     {"a control character", Profile(kHome, Auth("WPA2PSK", "AES"), Key("1234\x01" "5678"))},

@@ -82,31 +82,57 @@ endforeach()
 set_tests_properties(dpi PROPERTIES TIMEOUT 600)
 
 # The saved networks' Windows source against a stand-in wlanapi.dll that serves profile XML files
-# (tests/windows/wlan/profiles/), built beside its test program in wlan/ and chosen with
-# WINEDLLOVERRIDES=wlanapi=n, the source alone and the page of a copy of Tavlo.exe beside it; then
-# against Wine's own DLL (no interface) and none at all.
-set(TAVLO_WLAN_DIR ${CMAKE_BINARY_DIR}/wlan)
+# (tests/windows/wlan/profiles/), put into the Wine prefix's system folder for the wlan tests
+# (stand-in.sh, a fixture) and chosen with WINEDLLOVERRIDES=wlanapi=n: the source alone and the page
+# of Tavlo.exe; then against Wine's own DLL (no interface) and none at all.
 add_library(tavlo_wlanapi_double SHARED windows/wlan/WlanApiDouble.cpp windows/wlan/wlanapi.def)
 set_target_properties(tavlo_wlanapi_double PROPERTIES OUTPUT_NAME wlanapi PREFIX ""
-  RUNTIME_OUTPUT_DIRECTORY ${TAVLO_WLAN_DIR})
-# A copy of Tavlo.exe beside the stand-in, for the page's tests.
-add_custom_command(OUTPUT ${TAVLO_WLAN_DIR}/Tavlo.exe
-  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:tavlo> ${TAVLO_WLAN_DIR}/Tavlo.exe DEPENDS tavlo)
-add_custom_target(tavlo_wlan_program ALL DEPENDS ${TAVLO_WLAN_DIR}/Tavlo.exe)
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/wlan-stand-in)
+# A copy of Tavlo.exe in a folder of planted libraries: one marker (PlantedLibrary.cpp) under the
+# names of system libraries that are not among Windows' known DLLs. Not version.dll, uxtheme.dll or
+# winspool.drv: Wine's own user32 and comdlg32 load those by name while they start, before any code
+# of the program runs (on Windows both are known DLLs, whose own libraries come from the system
+# folder); check-pe-header.sh shows that Tavlo.exe itself does not import them at start-up.
+set(TAVLO_PLANTED_DIR ${CMAKE_BINARY_DIR}/planted)
+add_library(tavlo_planted_library SHARED windows/wlan/PlantedLibrary.cpp)
+set_target_properties(tavlo_planted_library PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/wlan)
+set(TAVLO_PLANTED_FILES ${TAVLO_PLANTED_DIR}/Tavlo.exe)
+add_custom_command(OUTPUT ${TAVLO_PLANTED_DIR}/Tavlo.exe
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:tavlo> ${TAVLO_PLANTED_DIR}/Tavlo.exe DEPENDS tavlo)
+set(TAVLO_PLANTED_NAMES wlanapi.dll oleacc.dll comctl32.dll)
+foreach(dll IN LISTS TAVLO_PLANTED_NAMES)
+  add_custom_command(OUTPUT ${TAVLO_PLANTED_DIR}/${dll}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:tavlo_planted_library> ${TAVLO_PLANTED_DIR}/${dll}
+    DEPENDS tavlo_planted_library)
+  list(APPEND TAVLO_PLANTED_FILES ${TAVLO_PLANTED_DIR}/${dll})
+endforeach()
+add_custom_target(tavlo_planted_program ALL DEPENDS ${TAVLO_PLANTED_FILES})
+set(TAVLO_WLAN_DIR ${CMAKE_BINARY_DIR}/wlan)
 add_executable(tavlo_wlan_tests support/GuiTestMain.cpp windows/wlan/WlanSourceTest.cpp windows/wlan/WlanPageTest.cpp)
 tavlo_windows_test_program(tavlo_wlan_tests)
 set_target_properties(tavlo_wlan_tests PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TAVLO_WLAN_DIR})
 target_link_libraries(tavlo_wlan_tests PRIVATE tavlo_test_support tavlo_networks tavlo_language tavlo_wx GTest::gtest
   oleacc oleaut32 ole32)
 target_compile_definitions(tavlo_wlan_tests PRIVATE TAVLO_WLAN_FIXTURES="Z:${TAVLO_WIN_TESTS}/wlan/profiles"
-  TAVLO_EXE="Z:$<TARGET_FILE:tavlo>" TAVLO_WLAN_EXE="Z:${TAVLO_WLAN_DIR}/Tavlo.exe")
-add_dependencies(tavlo_wlan_tests tavlo_wlanapi_double tavlo_wlan_program)
-function(tavlo_wlan_test name order filter system_dll)
+  TAVLO_EXE="Z:$<TARGET_FILE:tavlo>" TAVLO_PLANTED_EXE="Z:${TAVLO_PLANTED_DIR}/Tavlo.exe"
+  TAVLO_PLANTED_MARKS="Z:${TAVLO_WLAN_DIR}/planted-marks.txt")
+add_dependencies(tavlo_wlan_tests tavlo_wlanapi_double tavlo_planted_program)
+add_test(NAME wlan.stand-in.install
+  COMMAND bash ${TAVLO_WIN_TESTS}/wlan/stand-in.sh install $<TARGET_FILE:tavlo_wlanapi_double>)
+add_test(NAME wlan.stand-in.remove COMMAND bash ${TAVLO_WIN_TESTS}/wlan/stand-in.sh remove)
+set_tests_properties(wlan.stand-in.install PROPERTIES FIXTURES_SETUP wlan_stand_in LABELS wlan)
+set_tests_properties(wlan.stand-in.remove PROPERTIES FIXTURES_CLEANUP wlan_stand_in LABELS wlan)
+function(tavlo_wlan_test name overrides filter system_dll)
   add_test(NAME wlan.${name} COMMAND tavlo_wlan_tests --gtest_filter=${filter})
   set_tests_properties(wlan.${name} PROPERTIES LABELS wlan TIMEOUT 300 RUN_SERIAL ON
-    ENVIRONMENT TAVLO_WLAN_SYSTEM_DLL=${system_dll}
-    ENVIRONMENT_MODIFICATION "WINEDLLOVERRIDES=string_append:\;wlanapi=${order}")
+    FIXTURES_REQUIRED wlan_stand_in ENVIRONMENT TAVLO_WLAN_SYSTEM_DLL=${system_dll}
+    ENVIRONMENT_MODIFICATION "WINEDLLOVERRIDES=string_append:\;${overrides}")
 endfunction()
-tavlo_wlan_test(double n WlanDouble.*:WlanPage.* stand-in)
-tavlo_wlan_test(wine-own b WlanSystem.* present)
-tavlo_wlan_test(disabled d WlanSystem.* absent)
+tavlo_wlan_test(double wlanapi=n WlanDouble.*:WlanPage.* stand-in)
+tavlo_wlan_test(wine-own wlanapi=b WlanSystem.* present)
+tavlo_wlan_test(disabled wlanapi=d WlanSystem.* absent)
+# Native libraries first, wherever they are found, as Windows looks for them.
+set(TAVLO_PLANTED_OVERRIDES ${TAVLO_PLANTED_NAMES})
+list(TRANSFORM TAVLO_PLANTED_OVERRIDES REPLACE "\\.dll$" "")
+list(JOIN TAVLO_PLANTED_OVERRIDES "," TAVLO_PLANTED_OVERRIDES)
+tavlo_wlan_test(planted "${TAVLO_PLANTED_OVERRIDES}=n,b" WlanPlanted.* stand-in)

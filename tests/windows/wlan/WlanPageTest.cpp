@@ -1,5 +1,6 @@
-// The 本机网络 page of the real Tavlo.exe, with the stand-in wlanapi.dll beside it (WlanPage.*) or
-// with Wine's own or none (WlanSystem.*): driven from this process as a user drives it (the tab,
+// The 本机网络 page of the real Tavlo.exe, with the stand-in wlanapi.dll in the system folder
+// (WlanPage.*; WlanPlanted.* with libraries planted beside the program) or with Wine's own or none
+// (WlanSystem.*): driven from this process as a user drives it (the tab,
 // a click in the list, the arrows, Enter or the button), the Generate page read back through the
 // controls and MSAA, and the preview on the screen decoded by the host's two readers.
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <oleacc.h>
 
 #include <chrono>
+#include <cstdio>
 #include <iterator>
 #include <set>
 #include <string>
@@ -290,21 +292,23 @@ struct Use {
 
 // The list as the stand-in's "saved" folder gives it, sorted: HomeNet (connected), Airport (OWE),
 // Cafe Free, Corp (802.1X), Hidden Lab, Office (protected key), Old Router, Raw Key (64 hex
-// digits), Studio SAE (70 characters), Tiny WEP (a key of 5), Zone\x07Net (a BEL in its name),
-// 家里的网络 (given only in hex).
+// digits), Studio SAE (70 characters), Tiny WEP (a key of 5), WPA3 Mixed (WPA3 in transition mode),
+// Zone\x07Net (a BEL in its name), 家里的网络 (given only in hex).
 const Use kUses[] = {
     {"the connected network, chosen at the first showing", 0, false, L"HomeNet", 1, false,
      L"a\\;b,c\"d:e & more", L"\u5df2\u586b\u5165\u201cHomeNet\u201d"},
     {"a hidden network", 4, true, L"Hidden Lab", 1, true, L"hidden-lab-1",
      L"\u5df2\u586b\u5165\u201cHidden Lab\u201d"},
     {"WEP", 6, true, L"Old Router", 0, false, L"abcdefghijklm", L"\u5df2\u586b\u5165\u201cOld Router\u201d"},
-    {"a Chinese SSID given only in hex", 11, true, L"\u5bb6\u91cc\u7684\u7f51\u7edc", 1, false,
+    {"a Chinese SSID given only in hex", 12, true, L"\u5bb6\u91cc\u7684\u7f51\u7edc", 1, false,
      L"\u5bc6\u7801" L"1234abcd", L"\u5df2\u586b\u5165\u201c\u5bb6\u91cc\u7684\u7f51\u7edc\u201d"},
     {"a protected key", 5, false, L"", 0, false, L"",
      L"\u8bfb\u53d6\u5bc6\u7801\u9700\u8981\u7ba1\u7406\u5458\u6743\u9650"},  // 读取密码需要管理员权限
     {"an SAE password of 70 characters", 8, true, L"", 0, false, L"",
      L"\u4fdd\u5b58\u7684\u5bc6\u7801\u6709 70 \u4e2a\u5b57\u7b26\uff0c\u8d85\u8fc7\u4e86\u4e8c\u7ef4\u7801"
      L"\u5bc6\u7801\u7684 63 \u4e2a\u5b57\u7b26"},
+    {"WPA3 in transition mode: coded as WPA/WPA2", 10, false, L"WPA3 Mixed", 1, false, L"mixed-mode-pass",
+     L"\u5df2\u586b\u5165\u201cWPA3 Mixed\u201d"},
     {"a 64-hex key", 7, false, L"", 0, false, L"",
      L"\u4fdd\u5b58\u7684\u5bc6\u7801\u6709 64 \u4e2a\u5b57\u7b26\uff0c\u8d85\u8fc7\u4e86\u4e8c\u7ef4\u7801"
      L"\u5bc6\u7801\u7684 63 \u4e2a\u5b57\u7b26"},
@@ -321,7 +325,7 @@ void SetProfiles(const char* folder) {
 TEST(WlanPage, UsingASavedNetworkFillsTheGeneratePage) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     SetProfiles("saved");
-    Program program(WindowsPath(TAVLO_WLAN_EXE));
+    Program program(WindowsPath(TAVLO_EXE));
     HWND dialog = program.Window();
     ASSERT_NE(dialog, nullptr) << "no dialog appeared";
     HWND tabs = Tabs(dialog);
@@ -444,7 +448,7 @@ TEST(WlanPage, AKeyThatComesLateNeverOverwritesWhatTheUserDidMeanwhile) {
 TEST(WlanPage, ScreenReadersHearWhichRowsCannotBeUsed) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     SetProfiles("saved");
-    Program program(WindowsPath(TAVLO_WLAN_EXE));
+    Program program(WindowsPath(TAVLO_EXE));
     HWND dialog = program.Window();
     ASSERT_NE(dialog, nullptr) << "no dialog appeared";
     ASSERT_TRUE(ShowNetworksPage(dialog));
@@ -460,7 +464,7 @@ TEST(WlanPage, ScreenReadersHearWhichRowsCannotBeUsed) {
         {L"Corp", true},         // 802.1X
         {L"Hidden Lab", false},  {L"Office", false}, {L"Old Router", false},
         {L"Raw Key", false},     {L"Studio SAE", false},
-        {L"Tiny WEP", false},
+        {L"Tiny WEP", false},    {L"WPA3 Mixed", false},
         {L"Zone\\x07Net", true},  // a BEL in the name, shown as its byte
         {L"\u5bb6\u91cc\u7684\u7f51\u7edc", false},
     };
@@ -471,6 +475,38 @@ TEST(WlanPage, ScreenReadersHearWhichRowsCannotBeUsed) {
         EXPECT_NE(spoken.state & STATE_SYSTEM_SELECTABLE, 0) << "every row can still be chosen and read";
     }
     EXPECT_EQ(program.Close(), 0xFFFFFFFFu);
+}
+
+// Libraries of the system's names beside Tavlo.exe, with Wine looking for native ones first as
+// Windows does: the program starts, its page lists what the system folder's wlanapi.dll serves, and
+// not one of the planted libraries was loaded.
+TEST(WlanPlanted, NoLibraryBesideTheProgramIsLoaded) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    SetProfiles("saved");
+    const std::wstring marks = WindowsPath(TAVLO_PLANTED_MARKS);
+    DeleteFileW(marks.c_str());
+    SetEnvironmentVariableW(L"TAVLO_PLANTED_MARKS", marks.c_str());
+    {
+        Program program(WindowsPath(TAVLO_PLANTED_EXE));
+        HWND dialog = program.Window();
+        EXPECT_NE(dialog, nullptr) << "no dialog appeared";
+        if (dialog) {
+            ASSERT_TRUE(ShowNetworksPage(dialog));
+            HWND status = StatusLine(dialog), list = ListOf(dialog);
+            ASSERT_TRUE(status && list);
+            ASSERT_TRUE(WaitFor([&] { return TextOf(status).rfind(kReading, 0) != 0; }));
+            EXPECT_EQ(SpokenOf(list, 1).name, L"HomeNet\uff08\u5f53\u524d\u8fde\u63a5\uff09")  // （当前连接）
+                << "status \"" << wxString(TextOf(status)) << "\"";
+            EXPECT_EQ(program.Close(), 0xFFFFFFFFu);
+        }
+    }
+    std::string loaded;
+    if (FILE* file = _wfopen(marks.c_str(), L"rb")) {
+        char buffer[512];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;) loaded.append(buffer, n);
+        fclose(file);
+    }
+    EXPECT_EQ(loaded, "") << "planted libraries were loaded";
 }
 
 // Wine's own wlanapi.dll (no interface) or none at all: Tavlo.exe starts, the page says that

@@ -1,4 +1,4 @@
-// The Windows source of saved networks against a wlanapi.dll: the stand-in beside this program
+// The Windows source of saved networks against a wlanapi.dll: the stand-in in the system folder
 // (WlanDouble.*, run with WINEDLLOVERRIDES=wlanapi=n), Wine's own and none at all (WlanSystem.*, run
 // with wlanapi=b and wlanapi=d). The answers come through the toolkit's queue, as on the page.
 // WlanPageTest.cpp drives the page of Tavlo.exe over the same three.
@@ -119,6 +119,7 @@ struct Listed {
 const Listed kSaved[] = {
     {"HomeNet", "HomeNet", Security::WpaPsk, false, true, Unusable::None},
     {"Studio SAE", "Studio SAE", Security::Sae, false, false, Unusable::None},
+    {"WPA3 Mixed", "WPA3 Mixed", Security::WpaPsk, false, false, Unusable::None},  // WPA3 in transition mode
     {"Old Router", "Old Router", Security::Wep, false, false, Unusable::None},
     {"Cafe Free", "Cafe Free", Security::Open, false, false, Unusable::None},
     {"Hidden Lab", "Hidden Lab", Security::WpaPsk, true, false, Unusable::None},
@@ -175,6 +176,7 @@ const Key kKeys[] = {
     {"HomeNet", SecretOutcome::Read, "a\\;b,c\"d:e & more"},
     {"Studio SAE", SecretOutcome::Read, "SAE-0123456789-abcdefghijklmnopqrstuvwxyz-ABCDEFGHIJKLMNOPQRSTUVWXYZ70"},
     {"Old Router", SecretOutcome::Read, "abcdefghijklm"},
+    {"WPA3 Mixed", SecretOutcome::Read, "mixed-mode-pass"},
     {"Cafe Free", SecretOutcome::Read, ""},
     {"Hidden Lab", SecretOutcome::Read, "hidden-lab-1"},
     {"Office", SecretOutcome::NeedsAdmin, ""},
