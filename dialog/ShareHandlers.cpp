@@ -2,7 +2,6 @@
 #include <memory>
 #include <optional>
 
-#include <wx/clipbrd.h>
 #include <wx/cmndata.h>
 #include <wx/log.h>
 #include <wx/print.h>
@@ -31,11 +30,7 @@ void TavloDialog::OnCopy(wxCommandEvent& WXUNUSED(event)) {
     if (!symbol) return;
     // The very picture Save writes at the chosen size, so that a pasted code and a saved one agree.
     const wxBitmap picture(tavlo::MakeSavedPicture(*symbol, saveSize));
-    wxClipboardLocker clipboard;  // the toolkit says why when it cannot open the clipboard
-    if (!clipboard) return;
-    wxTheClipboard->SetData(tavlo::NewSecretPictureData(picture));
-    // Where the desktop runs a clipboard manager, it takes a copy and the picture outlives us.
-    wxTheClipboard->Flush();
+    tavlo::PutSecretPicture(this, picture);
 }
 
 void TavloDialog::OnPrint(wxCommandEvent& WXUNUSED(event)) {

@@ -1,6 +1,7 @@
 // The hidden-network box and Copy clicked with the mouse as a user clicks them, the code read back
 // from the Windows clipboard as any other program reads it (CF_DIB through the system's own calls,
-// not the toolkit's), and Print opening the system's print dialog, closed by a helper thread.
+// not the toolkit's) with the marks that keep it out of clipboard history, and Print opening the
+// system's print dialog, closed by a helper thread.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -63,6 +64,26 @@ std::optional<wxImage> ClipboardDib() {
     return picture;
 }
 
+// A registered format's data on the clipboard as a DWORD, as clipboard history reads it; empty where
+// the format is not there.
+std::optional<DWORD> ClipboardDword(const wchar_t* name) {
+    const UINT format = RegisterClipboardFormatW(name);
+    if (!format || !OpenClipboard(nullptr)) return std::nullopt;
+    std::optional<DWORD> value;
+    if (HANDLE data = GetClipboardData(format)) {
+        if (GlobalSize(data) >= sizeof(DWORD)) {
+            if (const void* bytes = GlobalLock(data)) {
+                DWORD read;
+                std::memcpy(&read, bytes, sizeof read);
+                value = read;
+                GlobalUnlock(data);
+            }
+        }
+    }
+    CloseClipboard();
+    return value;
+}
+
 TEST_F(ShareOnWindows, HiddenWpa3CodeClickedOntoTheClipboardReadsBack) {
     ClickOn(dialog->hiddenBox);
     ASSERT_TRUE(dialog->hiddenBox->GetValue()) << "the click did not tick the box";
@@ -83,6 +104,12 @@ TEST_F(ShareOnWindows, HiddenWpa3CodeClickedOntoTheClipboardReadsBack) {
     EXPECT_EQ(0, std::memcmp(copied->GetData(), saved.GetData(), 400 * 400 * 3)) << "pixels differ from Save's";
     EXPECT_EQ(tavlo::test::ZxingBytes(tavlo::test::WithWhiteSurround(*copied, 20)), text);
     EXPECT_EQ(tavlo::test::ZbarBytes(tavlo::test::WithWhiteSurround(*copied, 20)), text);
+
+    // The code carries the password: clipboard history and the cloud clipboard are told to leave it
+    // out. The first format counts by being there; the other two hold a DWORD 0.
+    EXPECT_TRUE(ClipboardDword(L"ExcludeClipboardContentFromMonitorProcessing").has_value());
+    EXPECT_EQ(ClipboardDword(L"CanIncludeInClipboardHistory"), std::optional<DWORD>(0));
+    EXPECT_EQ(ClipboardDword(L"CanUploadToCloudClipboard"), std::optional<DWORD>(0));
 }
 
 TEST_F(ShareOnWindows, PrintOpensTheSystemsDialog) {
