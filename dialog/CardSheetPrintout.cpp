@@ -62,7 +62,7 @@ CardJob PlanCardJob(const std::vector<CardNetwork>& networks, int copies, bool s
     // The texts wrap to the card's width, and their height decides how many cards fit; where the
     // card then has to shrink to fit the page, they wrap again to the narrower card.
     for (int round = 0; round < 3; ++round) {
-        const int width = job.layout.card.x;
+        const int width = job.layout.TextWidth();
         job.texts.clear();
         int textHeight = 0;
         for (const CardNetwork& n : networks) {
@@ -70,7 +70,7 @@ CardJob PlanCardJob(const std::vector<CardNetwork>& networks, int copies, bool s
             textHeight = std::max(textHeight, job.texts.back().Height());
         }
         job.layout = LayoutSheet(modules, dpi, area, textHeight);
-        if (job.layout.card.x == width) break;
+        if (job.layout.TextWidth() == width) break;
     }
     job.cards = static_cast<int>(networks.size()) * std::max(0, copies);
     job.pages = PageCount(job.layout, job.cards);

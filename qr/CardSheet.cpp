@@ -140,7 +140,8 @@ CardPlace PlaceCard(const SheetLayout& layout, int slot, int symbol, int modules
     place.quietZone = wxRect(place.card.x + (place.card.width - side) / 2, place.card.y, side, side);
     place.symbol = place.quietZone;
     place.symbol.Deflate(place.moduleDots * kCardQuietModules);
-    place.text = wxRect(place.card.x, place.card.y + layout.textTop, place.card.width, layout.textHeight);
+    const int width = layout.TextWidth();
+    place.text = wxRect(place.card.x + (place.card.width - width) / 2, place.card.y + layout.textTop, width, layout.textHeight);
     return place;
 }
 

@@ -21,6 +21,8 @@ inline constexpr int kCardQuietModules = 4;
 inline constexpr double kCardTextGapMm = 4.0;
 // Room between two cards; the cut guide runs down its middle, clear of both.
 inline constexpr double kCardGutterMm = 6.0;
+// Text keeps this far from the card's sides, so that a cut a little off the guide still leaves it whole.
+inline constexpr double kCardTextInsetMm = 1.5;
 // How thick a cut guide is: seen, and lost in the cut.
 inline constexpr double kCutGuideMm = 0.15;
 // Kept clear at the paper's edge whatever the printer reaches, so that the number of cards a
@@ -61,6 +63,8 @@ struct SheetLayout {
     wxRect grid;  // columns x rows cells of card + gutter, centred on the area
 
     int PerPage() const { return columns * rows; }
+    // How wide the text lines may be.
+    int TextWidth() const { return card.x - 2 * MmToDots(kCardTextInsetMm, dpi); }
 };
 
 // The grid for symbols of `modules` per side (one entry per network of the job) at `dpi` on
@@ -86,7 +90,7 @@ struct CardPlace {
     wxRect quietZone;  // the code and its white quiet zone, centred across the card at its top
     wxRect symbol;     // the modules alone
     int moduleDots = 0;
-    wxRect text;       // the text block: the card's width, under the gap
+    wxRect text;       // the text block: the card's width less the insets, under the gap
 };
 CardPlace PlaceCard(const SheetLayout& layout, int slot, int symbol, int modules);
 
