@@ -391,7 +391,10 @@ TEST(CardSheetPrint, ThroughGtkToPdfEveryCodeReadsAndEveryTextStaysInItsCard) {
                     bool placed = false;
                     for (size_t c = 0; c < places.size(); ++c) {
                         EXPECT_FALSE(box.Intersects(places[c].quietZone)) << "\"" << line.text << "\" over a quiet zone";
-                        if (places[c].text.Contains(box)) {
+                        // pdftotext's boxes are points, from the glyphs' advances: a dot's slack.
+                        wxRect block = places[c].text;
+                        block.Inflate(1);
+                        if (block.Contains(box)) {
                             joined[c] += line.text;
                             placed = true;
                         }
