@@ -124,6 +124,12 @@ TEST_F(PrintCardsDialogTest, TheCountFollowsTheCopies) {
 }
 
 TEST_F(PrintCardsDialogTest, PreviewOpensTheToolkitsPreviewAndCloses) {
+#ifdef __WXMSW__
+    // The toolkit's preview on Windows takes its page from the default printer; a Wine prefix
+    // without a print server has none (a Windows machine has at least "Microsoft Print to PDF").
+    wxPrintDialogData probe;
+    if (!wxPrinter(&probe).GetPrintDialogData().GetPrintData().IsOk()) GTEST_SKIP() << "no printer installed";
+#endif
     const auto topLevels = [] {
         std::vector<wxWindow*> found;
         for (wxWindow* w : wxTopLevelWindows) found.push_back(w);
