@@ -7,11 +7,11 @@
 #include <wx/print.h>
 #include <wx/textctrl.h>
 
+#include "dialog/PrintCardsDialog.h"
 #include "dialog/SecretClipboard.h"
 #include "dialog/TavloDialog.h"
 #include "qr/ModuleMatrix.h"
 #include "qr/NetworkText.h"
-#include "qr/PrintCard.h"
 #include "qr/SymbolPicture.h"
 #include "qr/Translation.h"
 
@@ -36,13 +36,8 @@ void TavloDialog::OnCopy(wxCommandEvent& WXUNUSED(event)) {
 void TavloDialog::OnPrint(wxCommandEvent& WXUNUSED(event)) {
     const std::optional<tavlo::ModuleMatrix> symbol = SymbolOrComplain(CurrentNetworkText());
     if (!symbol) return;
-    // The dialog is the system's: printer, paper, copies, and (on GTK) its preview.
+    // Copies and the password's showing first, then the system's dialog: printer, paper, pages.
     if (!printSettings) printSettings = std::make_unique<wxPrintDialogData>();
-    wxPrinter printer(printSettings.get());
-    tavlo::CardPrintout card(*symbol, ssidField->GetValue(), passwordField->GetValue());
-    if (printer.Print(this, &card, true)) {
-        *printSettings = printer.GetPrintDialogData();
-    } else if (wxPrinter::GetLastError() == wxPRINTER_ERROR) {
-        wxLogError("%s", tavlo::Tr(L"打印失败。"));
-    }
+    PrintCardsDialog cards(this, {{*symbol, ssidField->GetValue(), passwordField->GetValue()}}, printSettings.get());
+    cards.ShowModal();
 }

@@ -22,8 +22,9 @@ packages=(
   clang libclang-rt-14-dev
   # end-to-end tests and start-up benchmark: their drivers, window properties
   python3 x11-utils
-  # copying and printing: the clipboard read back as a picture, the printed PDF measured
-  xclip poppler-utils
+  # copying and printing: the clipboard read back as a picture, the printed PDF measured; a colour
+  # emoji font, as desktops have, for the printed cards' names
+  xclip poppler-utils fonts-noto-color-emoji
   # vector pictures: the SVG rendered by librsvg and by CairoSVG, checked by xmllint
   librsvg2-bin python3-cairosvg libxml2-utils
   # the screen-reader test: a D-Bus session, the accessibility bus, AT-SPI read from Python

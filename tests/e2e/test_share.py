@@ -1,6 +1,6 @@
 """A hidden WPA3 network typed in as a user would, then its code copied to the clipboard and read
-back by another program, marked as a secret for clipboard managers, and the print dialog opened
-and closed."""
+back by another program, marked as a secret for clipboard managers, and the print dialogs, ours and
+the system's, opened and closed."""
 
 from harness import (COPY_BUTTON, HIDDEN_BOX, NETWORK_TYPES, PRINT_BUTTON, SIZE_RADIOS, TYPE_CHOICE, E2ETest,
                      Picture, main, network_text, run, wait_until, zbar_bytes, zxing_bytes)
@@ -44,19 +44,27 @@ class Sharing(E2ETest):
                 self.assertEqual(zbar_bytes(path), text.encode(), "zbar")
                 self.assertEqual(zxing_bytes(path), text.encode(), "zxing-cpp")
 
-    def test_print_opens_the_system_print_dialog(self):
+    def test_print_opens_our_dialog_then_the_system_print_dialog(self):
         app = self.launch()
         known = app.windows()
         app.click(PRINT_BUTTON[0] + 30, PRINT_BUTTON[1] + 14)
+        cards = app.new_window(known, "the print-cards dialog to open", timeout=60)
+        self.assertIn(app.xs.name_of(cards), ("打印卡片", "Print cards", "列印卡片"))
+        app.settled("print-cards-dialog", window=cards)
+        # Enter is its 打印…: the system's dialog comes next.
+        known = app.windows()
+        app.key("Return")
         dialog = app.new_window(known, "the print dialog to open", timeout=60)
         title = app.xs.name_of(dialog)
         self.assertIn(title, ("Print", "打印", "列印"), f"print dialog titled {title!r}")
         app.settled("print-dialog", window=dialog)
         app.key("Escape")
         app.wait_dialog_gone(dialog, "the print dialog to close on Escape")
-        # Cancelled: the dialog is usable as before.
+        # Cancelled there, ours stays for another try; Escape closes it too.
+        app.settled("print-cards-dialog-again", window=cards)
+        app.key("Escape")
+        app.wait_dialog_gone(cards, "the print-cards dialog to close on Escape")
         app.wait_preview_text(network_text("youSSID", "myNetSecret"), "after-print-cancelled")
-
 
 if __name__ == "__main__":
     main()

@@ -15,7 +15,7 @@
 
 #include "qr/ModuleMatrix.h"
 #include "qr/NetworkText.h"
-#include "qr/PrintCard.h"
+#include "dialog/CardSheetPrintout.h"
 #include "tests/support/Decoders.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/RunLanguage.h"
@@ -136,11 +136,12 @@ TEST_F(Language, TheCodeAndTheFilesAreTheSameInEveryLanguage) {
 TEST_F(Language, ThePrintedCardsLinesAreInTheLanguageOfTheRun) {
     const std::optional<tavlo::ModuleMatrix> symbol = tavlo::EncodeSymbol("WIFI:S:家;T:WPA;P:12345678;;");
     ASSERT_TRUE(symbol);
-    const tavlo::CardPrintout card(*symbol, L"家", "12345678");
+    const std::vector<wxString> lines = tavlo::CardTexts({*symbol, L"家", "12345678"}, true);
     const wchar_t* ssidLines[] = {L"网络名称：家", L"Network name: 家", L"網路名稱：家"};
     const wchar_t* passwordLines[] = {L"密码：12345678", L"Password: 12345678", L"密碼：12345678"};
-    EXPECT_EQ(card.SsidLine(), wxString(ssidLines[LanguageOfRun()]));
-    EXPECT_EQ(card.PasswordLine(), wxString(passwordLines[LanguageOfRun()]));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], wxString(ssidLines[LanguageOfRun()]));
+    EXPECT_EQ(lines[1], wxString(passwordLines[LanguageOfRun()]));
 }
 
 // GTK's dialogs translate through the C library's messages locale, which follows the session;

@@ -1,7 +1,7 @@
 // The hidden-network box and Copy clicked with the mouse as a user clicks them, the code read back
 // from the Windows clipboard as any other program reads it (CF_DIB through the system's own calls,
-// not the toolkit's) with the marks that keep it out of clipboard history, and Print opening the
-// system's print dialog, closed by a helper thread.
+// not the toolkit's) with the marks that keep it out of clipboard history, and Print opening our
+// print-cards dialog, closed by a helper thread.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -20,6 +20,7 @@
 #include "qr/ModuleMatrix.h"
 #include "qr/NetworkText.h"
 #include "qr/SymbolPicture.h"
+#include "qr/Translation.h"
 #include "tests/support/Decoders.h"
 #include "tests/support/ShownDialogFixture.h"
 #include "tests/windows/DialogWindows.h"
@@ -112,39 +113,48 @@ TEST_F(ShareOnWindows, HiddenWpa3CodeClickedOntoTheClipboardReadsBack) {
     EXPECT_EQ(ClipboardDword(L"CanUploadToCloudClipboard"), std::optional<DWORD>(0));
 }
 
-TEST_F(ShareOnWindows, PrintOpensTheSystemsDialog) {
-    // The click runs the dialog modally: a helper thread waits for it and cancels it.
+// Visible top-level windows of this process other than `own`, of any class.
+std::vector<HWND> WindowsOf(DWORD pid, HWND own) {
+    struct Search { DWORD pid; HWND own; std::vector<HWND> found; } search{pid, own, {}};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto* s = reinterpret_cast<Search*>(data);
+            DWORD owner = 0;
+            GetWindowThreadProcessId(window, &owner);
+            if (owner == s->pid && window != s->own && IsWindowVisible(window)) s->found.push_back(window);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+TEST_F(ShareOnWindows, PrintOpensOurPrintCardsDialog) {
+    // The click runs our dialog modally: a helper thread waits for it and closes it.
     std::atomic<bool> seen{false};
     std::wstring titles;
-    const HWND own = static_cast<HWND>(dialog->GetHWND());  // a dialog of the same class itself
-    const auto others = [own](DWORD pid) {
-        std::vector<HWND> found;
-        for (HWND d : tavlo::test::DialogsOf(pid))
-            if (d != own) found.push_back(d);
-        return found;
-    };
+    const HWND own = static_cast<HWND>(dialog->GetHWND());
     std::thread helper([&] {
         const DWORD pid = GetCurrentProcessId();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < deadline) {
-            for (HWND d : others(pid)) {
+            for (HWND d : WindowsOf(pid, own)) {
                 if (!seen) {
                     wchar_t title[128] = {};
                     GetWindowTextW(d, title, 128);
                     titles = title;
                 }
                 seen = true;
-                PostMessageW(d, WM_COMMAND, IDCANCEL, 0);
+                PostMessageW(d, WM_CLOSE, 0, 0);
             }
-            if (seen && others(pid).empty()) return;
+            if (seen && WindowsOf(pid, own).empty()) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
     });
     Click(dialog->printButton);
     helper.join();
-    EXPECT_TRUE(seen) << "no system dialog came up";
-    std::printf("the system's dialog: \"%s\"\n", wxString(titles).utf8_str().data());
-    // Cancelled: nothing changed.
+    EXPECT_TRUE(seen) << "no dialog came up";
+    EXPECT_EQ(wxString(titles), tavlo::Tr(L"打印卡片"));
+    // Closed: nothing changed.
     EXPECT_TRUE(dialog->printButton->IsEnabled());
     EXPECT_TRUE(dialog->saveButton->IsEnabled());
 }

@@ -32,7 +32,7 @@ set_tests_properties(unit PROPERTIES LABELS unit TIMEOUT 300)
 # dialog through the toolkit's hook, which skips the native dialog, and tests the GTK-only extension
 # and question code; on Windows SaveNativeDialogTest.cpp drives Wine's real dialog instead.
 set(TAVLO_PORTABLE_GUI_TESTS AppIconProviderTest DialogControlsTest InputStateTest LanguageTest LegibilityTest
-  PreviewTest SavedNetworksPageTest ScaledLayoutTest ShareControlsTest)
+  PreviewTest SavedNetworksPageTest ScaledLayoutTest ShareControlsTest CardSheetPrintTest PrintCardsDialogTest)
 list(TRANSFORM TAVLO_PORTABLE_GUI_TESTS PREPEND gui/)
 list(TRANSFORM TAVLO_PORTABLE_GUI_TESTS APPEND .cpp)
 file(GLOB TAVLO_WINDOWS_GUI_TESTS CONFIGURE_DEPENDS windows/*Test.cpp)
@@ -48,7 +48,7 @@ set_tests_properties(gui PROPERTIES LABELS gui TIMEOUT 900 RUN_SERIAL ON)
 foreach(locale IN ITEMS en_US.UTF-8 zh_TW.UTF-8)
   string(REGEX REPLACE "\\..*" "" language ${locale})
   add_test(NAME gui.${language} COMMAND tavlo_gui_tests
-    --gtest_filter=ScaledLayout.*:Legibility.*:Language.*:ScreenReaderOnWindows.*:NativeSave.FileDialogSpeaksTheUiLanguage)
+    --gtest_filter=ScaledLayout.*:Legibility.*:Language.*:ScreenReaderOnWindows.*:NativeSave.FileDialogSpeaksTheUiLanguage:PrintCardsDialogTest.*)
   set_tests_properties(gui.${language} PROPERTIES LABELS gui TIMEOUT 600 RUN_SERIAL ON
     ENVIRONMENT "LC_MESSAGES=${locale}")
 endforeach()
