@@ -402,7 +402,7 @@ TEST(WlanPage, UsingASavedNetworkFillsTheGeneratePage) {
 TEST(WlanPage, AKeyThatComesLateNeverOverwritesWhatTheUserDidMeanwhile) {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     SetProfiles("slow-keys");
-    Program program(WindowsPath(TAVLO_WLAN_EXE));
+    Program program(WindowsPath(TAVLO_EXE));
     HWND dialog = program.Window();
     ASSERT_NE(dialog, nullptr) << "no dialog appeared";
     HWND tabs = Tabs(dialog), ssid = ControlOf(dialog, kSsidField), password = ControlOf(dialog, kPasswordField);
