@@ -61,6 +61,11 @@ class SystemDialogs(AccessibleTest):
         app, root = self.launch_accessible()
         known = app.windows()
         app.click(PRINT_BUTTON[0] + 30, PRINT_BUTTON[1] + 14)
+        # Our print-cards dialog comes first; Enter is its 打印…, which opens the system's.
+        cards = app.new_window(known, "the print-cards dialog to open", timeout=60)
+        app.settled("print-cards-dialog", window=cards)
+        known = app.windows()
+        app.key("Return")
         window = app.new_window(known, "the print dialog to open", timeout=60)
         self.assertEqual(app.xs.name_of(window), PRINT_TITLE)
         dialog = self.dialog_named(root, PRINT_TITLE)
@@ -69,6 +74,9 @@ class SystemDialogs(AccessibleTest):
         self.expect_names(dialog, ("push button",), {CANCEL, PRINT})
         app.key("Escape")
         app.wait_dialog_gone(window, "the print dialog to close on Escape")
+        app.settled("print-cards-dialog-again", window=cards)
+        app.key("Escape")
+        app.wait_dialog_gone(cards, "the print-cards dialog to close on Escape")
         self.assertEqual(app.xs.name_of(app.window), TITLE)
         app.wait_preview_text(network_text("youSSID", "myNetSecret"), "after-print-dialog")
 
