@@ -1,6 +1,6 @@
 #include "dialog/SecretClipboard.h"
 
-#include <windows.h>
+#include <wx/msw/wrapwin.h>
 
 #include <wx/bitmap.h>
 #include <wx/log.h>
@@ -50,6 +50,11 @@ bool PutSecretPicture(wxWindow* owner, const wxBitmap& picture) {
         return false;
     }
     EmptyClipboard();
+    // Both forms of the picture, as the toolkit offered them: a program asking for CF_BITMAP
+    // through OLE is not always given one the system would make from the DIB (Wine gives none).
+    if (HANDLE bitmap = CopyImage(picture.GetHBITMAP(), IMAGE_BITMAP, 0, 0, 0)) {
+        if (!SetClipboardData(CF_BITMAP, bitmap)) DeleteObject(bitmap);
+    }
     SetData(CF_DIB, dib);
     const DWORD no = 0;
     SetData(RegisterClipboardFormatW(L"ExcludeClipboardContentFromMonitorProcessing"), GlobalCopy(&no, sizeof no));
