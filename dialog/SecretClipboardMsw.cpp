@@ -4,7 +4,8 @@
 
 #include <wx/bitmap.h>
 #include <wx/log.h>
-#include <wx/msw/dib.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/window.h>
 
 #include "qr/Translation.h"
@@ -32,30 +33,23 @@ void SetData(UINT format, HGLOBAL block) {
 
 }  // namespace
 
-// Through the system's own clipboard calls, not the toolkit's: the toolkit's composite data object
-// puts its formats through OLE, where extra registered formats beside a bitmap crashed Copy under
-// Wine. The clipboard is rendered at once (no delayed rendering), so the picture outlives us.
-// Clipboard history and the cloud clipboard leave out what carries
-// "ExcludeClipboardContentFromMonitorProcessing" (its presence counts), or
+// The picture goes through the toolkit, as every copy did, and is rendered onto the system's
+// clipboard at once (Flush), so that it outlives us; the marks are then added beside it through the
+// system's own calls. (Set beside the bitmap through the toolkit's wxDataObjectComposite, they made
+// Copy crash in the toolkit under Wine.) Clipboard history and the cloud clipboard leave out what
+// carries "ExcludeClipboardContentFromMonitorProcessing" (its presence counts), or
 // "CanIncludeInClipboardHistory" and "CanUploadToCloudClipboard" holding a DWORD 0.
 bool PutSecretPicture(wxWindow* owner, const wxBitmap& picture) {
-    HGLOBAL dib = wxDIB::ConvertFromBitmap(static_cast<HBITMAP>(picture.GetHBITMAP()));
-    if (!dib) {
-        wxLogError("%s", Tr(L"无法把二维码放到剪贴板。"));
-        return false;
+    {
+        wxClipboardLocker clipboard;  // the toolkit says why when it cannot open the clipboard
+        if (!clipboard) return false;
+        wxTheClipboard->SetData(new wxBitmapDataObject(picture));
+        wxTheClipboard->Flush();
     }
     if (!OpenClipboard(owner ? static_cast<HWND>(owner->GetHWND()) : nullptr)) {
-        GlobalFree(dib);
         wxLogError("%s", Tr(L"无法把二维码放到剪贴板。"));
         return false;
     }
-    EmptyClipboard();
-    // Both forms of the picture, as the toolkit offered them: a program asking for CF_BITMAP
-    // through OLE is not always given one the system would make from the DIB (Wine gives none).
-    if (HANDLE bitmap = CopyImage(picture.GetHBITMAP(), IMAGE_BITMAP, 0, 0, 0)) {
-        if (!SetClipboardData(CF_BITMAP, bitmap)) DeleteObject(bitmap);
-    }
-    SetData(CF_DIB, dib);
     const DWORD no = 0;
     SetData(RegisterClipboardFormatW(L"ExcludeClipboardContentFromMonitorProcessing"), GlobalCopy(&no, sizeof no));
     SetData(RegisterClipboardFormatW(L"CanIncludeInClipboardHistory"), GlobalCopy(&no, sizeof no));
