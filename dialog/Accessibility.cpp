@@ -47,7 +47,8 @@ void DescribeForScreenReaders(TavloDialog& dialog) {
 }
 
 void DescribeNetworksPage(TavloDialog& dialog) {
-    for (wxWindow* control : {static_cast<wxWindow*>(dialog.refreshButton), static_cast<wxWindow*>(dialog.useNetworkButton)})
+    for (wxWindow* control : {static_cast<wxWindow*>(dialog.refreshButton), static_cast<wxWindow*>(dialog.useNetworkButton),
+                              static_cast<wxWindow*>(dialog.printChosenButton)})
         SetAccessibleName(control, control->GetLabel());
     NameList(dialog.networkList, Tr(L"已保存的无线网络"));
 }

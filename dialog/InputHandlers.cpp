@@ -64,6 +64,7 @@ void TavloDialog::BindHandlers() {
     Connect(ID_DATAVIEW1, wxEVT_DATAVIEW_ITEM_ACTIVATED, wxDataViewEventHandler(TavloDialog::OnNetworkActivate));
     Connect(ID_BUTTON5, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TavloDialog::OnUseNetwork));
     Connect(ID_BUTTON6, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TavloDialog::OnRefreshNetworks));
+    Connect(ID_BUTTON7, wxEVT_COMMAND_BUTTON_CLICKED, wxCommandEventHandler(TavloDialog::OnPrintChosen));
 }
 
 void TavloDialog::EnableSaving(bool enable) {

@@ -9,12 +9,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <set>
 #include <tuple>
 
 #include "dialog/Accessibility.h"
 #include "dialog/CompactControls.h"
 #include "dialog/InputRules.h"
 #include "dialog/MonitorDpi.h"
+#include "dialog/NetworkReasons.h"
 #include "dialog/StatusLine.h"
 #include "dialog/TabOrder.h"
 #include "dialog/TavloDialog.h"
@@ -25,6 +27,10 @@
 using tavlo::SavedNetwork;
 using tavlo::Security;
 using tavlo::Tr;
+using tavlo::ReasonNoPassword;
+using tavlo::ReasonUnusable;
+using tavlo::ShownName;
+using tavlo::SystemDetail;
 using tavlo::Unusable;
 
 namespace {
@@ -41,22 +47,6 @@ public:
         return row >= usable.size() || usable[row];
     }
 };
-
-// A name as the list shows it: the text where its bytes are UTF-8, each other byte and each
-// control character (which a cell would not show) as \xNN.
-wxString ShownName(const std::string& ssid) {
-    const bool text = tavlo::IsValidUtf8(ssid);
-    wxString shown;
-    size_t plain = 0;  // the start of the bytes not yet copied
-    for (size_t i = 0; i < ssid.size(); ++i) {
-        const auto value = static_cast<unsigned char>(ssid[i]);
-        if (value >= 0x20 && value != 0x7F && (text || value < 0x80)) continue;
-        shown += wxString::FromUTF8(ssid.data() + plain, i - plain);
-        shown += wxString::Format("\\x%02X", value);
-        plain = i + 1;
-    }
-    return shown + wxString::FromUTF8(ssid.data() + plain, ssid.size() - plain);
-}
 
 // The type in the Generate page's choice's own words, or the kind no code can carry.
 wxString ShownType(const SavedNetwork& network) {
@@ -75,54 +65,11 @@ wxString ShownType(const SavedNetwork& network) {
     return wxString();
 }
 
-wxString ReasonUnusable(Unusable reason) {
-    switch (reason) {
-        case Unusable::None: break;
-        case Unusable::Enterprise: return Tr(L"企业网络（802.1X）无法生成二维码");
-        case Unusable::Owe: return Tr(L"OWE 网络没有密码，无法生成二维码");
-        case Unusable::NameNotUtf8: return Tr(L"网络名称不是 UTF-8 文本");
-        case Unusable::NameEdgeSpaces: return Tr(L"网络名称首尾有空格，无法生成二维码");
-        case Unusable::NameControlCharacter: return Tr(L"网络名称含有控制字符，无法生成二维码");
-        case Unusable::UnknownSecurity: return Tr(L"不支持此网络的加密方式");
-    }
-    return wxString();
-}
-
 // What the Generate page's inputs hold, compared before and after a password is read.
 using Inputs = std::tuple<wxString, wxString, int, bool>;
 Inputs InputsOf(const TavloDialog& dialog) {
     return {dialog.ssidField->GetValue(), dialog.passwordField->GetValue(), dialog.networkTypeChoice->GetSelection(),
             dialog.hiddenBox->GetValue()};
-}
-
-wxString SystemDetail(const std::string& detail) { return wxString::FromUTF8(detail.data(), detail.size()); }
-
-// Why the network's password cannot be put in the password field; empty when it can.
-wxString ReasonNoPassword(const tavlo::SecretResult& secret, const wxString& password, size_t fieldLength) {
-    using tavlo::SecretOutcome;
-    switch (secret.outcome) {
-        case SecretOutcome::Read: break;
-        case SecretOutcome::Refused: return Tr(L"读取密码被拒绝");
-        case SecretOutcome::NotStored: return Tr(L"密码没有保存在本机");
-        case SecretOutcome::TimedOut: return Tr(L"读取密码超时");
-        case SecretOutcome::NeedsAdmin: return Tr(L"读取密码需要管理员权限");
-        case SecretOutcome::NoService: return Tr(L"本机没有无线网络服务");
-        case SecretOutcome::Changed: return Tr(L"本机保存的网络已改变，请刷新");
-        case SecretOutcome::Unreadable: return Tr(L"无法读取本机保存的网络设置");
-        case SecretOutcome::Failed: return Tr(L"读取失败：") + SystemDetail(secret.detail);
-    }
-    // Cut to the field, or trimmed by it, the code would carry another password than the
-    // network's: such a password is never put in the field at all.
-    const size_t length = tavlo::CharacterCount(password);
-    if (length > fieldLength)
-        return wxString::Format(Tr(L"保存的密码有 %zu 个字符，超过了二维码密码的 %zu 个字符"), length, fieldLength);
-    if (tavlo::TrimSpaces(password) != password) return Tr(L"保存的密码首尾有空格，密码栏无法保留");
-    if (password.empty()) return Tr(L"此网络没有密码；密码栏仍需至少 8 个字符");
-    // A 40-bit WEP key of 5 characters: a code of it would be right, but the field refuses it.
-    if (length < tavlo::kMinPasswordLength)
-        return wxString::Format(Tr(L"保存的密码只有 %zu 个字符；密码栏至少需要 %zu 个字符"), length,
-                                tavlo::kMinPasswordLength);
-    return wxString();
 }
 
 }  // namespace
@@ -135,8 +82,10 @@ void TavloDialog::BuildNetworksPage() {
 void TavloDialog::BuildNetworksControls() {
     // Made at the page's first showing: a start pays for the page's panel alone, and a session
     // that never opens the page never makes its list.
-    networkList = new wxDataViewListCtrl(networksPage, ID_DATAVIEW1, DipPoint(6, 6), DipSize(500, 196),
-                                         wxDV_SINGLE | wxDV_ROW_LINES);
+    // Several rows may be chosen, for cards; 使用此网络 takes the focused one. The list is one
+    // row shorter than the page allows, for 打印所选… under its right edge.
+    networkList = new wxDataViewListCtrl(networksPage, ID_DATAVIEW1, DipPoint(6, 6), DipSize(500, 164),
+                                         wxDV_MULTIPLE | wxDV_ROW_LINES);
     networkList->SetName("ID_DATAVIEW1");
     auto* rows = new NetworkRows;
     networkList->AssociateModel(rows);
@@ -154,6 +103,11 @@ void TavloDialog::BuildNetworksControls() {
     useNetworkButton = new wxButton(networksPage, ID_BUTTON5, Tr(L"使用此网络"), DipPoint(410, 214), wxDefaultSize,
                                     0, wxDefaultValidator, "ID_BUTTON5");
     useNetworkButton->Disable();
+    printChosenButton = new wxButton(networksPage, ID_BUTTON7, Tr(L"打印所选…"), wxDefaultPosition, wxDefaultSize,
+                                     0, wxDefaultValidator, "ID_BUTTON7");
+    // Its right edge on the list's, whatever the label's length in the user's language.
+    printChosenButton->Move(DipPoint(506, 174) - wxSize(printChosenButton->GetSize().GetWidth(), 0));
+    printChosenButton->Disable();
     // What the rest of the dialog was given as it was built.
     tavlo::FollowReadingOrderOnNetworksPage(*this);
     tavlo::DescribeNetworksPage(*this);
@@ -172,15 +126,17 @@ void TavloDialog::RefreshNetworks() {
     ShowNetworkStatus(Tr(L"正在读取本机网络…"));
     refreshButton->Disable();
     useNetworkButton->Disable();
+    printChosenButton->Disable();
     networkSource->List([this](tavlo::NetworkList list) { ShowNetworks(std::move(list)); });
 }
 
 void TavloDialog::ShowNetworks(tavlo::NetworkList list) {
     refreshButton->Enable();
-    const int selectedRow = networkList->GetSelectedRow();
-    const std::string selectedHandle =
-        selectedRow != wxNOT_FOUND && size_t(selectedRow) < shownNetworks.size() ? shownNetworks[selectedRow].handle
-                                                                                 : std::string();
+    // The networks chosen before a refresh stay chosen, the focused one focused.
+    std::set<std::string> chosenHandles;
+    for (const SavedNetwork& network : ChosenNetworks()) chosenHandles.insert(network.handle);
+    const SavedNetwork* focused = ChosenNetwork();
+    const std::string focusedHandle = focused ? focused->handle : std::string();
     for (SavedNetwork& network : list.networks) network.unusable = tavlo::UsabilityOfName(network);
     tavlo::SortForList(list.networks);
     shownNetworks = std::move(list.networks);
@@ -188,7 +144,8 @@ void TavloDialog::ShowNetworks(tavlo::NetworkList list) {
     auto* rows = static_cast<NetworkRows*>(networkList->GetStore());
     networkList->DeleteAllItems();
     rows->usable.clear();
-    int select = wxNOT_FOUND;
+    std::vector<int> select;
+    int focus = wxNOT_FOUND;
     for (const SavedNetwork& network : shownNetworks) {
         wxString name = ShownName(network.ssid);
         if (network.current) name += Tr(L"（当前连接）");
@@ -199,13 +156,17 @@ void TavloDialog::ShowNetworks(tavlo::NetworkList list) {
         rows->usable.push_back(network.unusable == Unusable::None);
         networkList->AppendItem(cells);
         const int row = int(rows->usable.size()) - 1;
-        // The network chosen before a refresh stays chosen; else the one connected now.
-        if (!selectedHandle.empty() ? network.handle == selectedHandle : (network.current && select == wxNOT_FOUND))
-            select = row;
+        // Else the one connected now.
+        if (!chosenHandles.empty() ? chosenHandles.count(network.handle) != 0 : (network.current && select.empty()))
+            select.push_back(row);
+        if (!focusedHandle.empty() && network.handle == focusedHandle) focus = row;
     }
-    if (select != wxNOT_FOUND) {
-        networkList->SelectRow(select);
-        networkList->EnsureVisible(networkList->RowToItem(select));
+    if (!select.empty()) {
+        if (focus == wxNOT_FOUND) focus = select.front();
+        // The cursor first: GTK's tree view selects its row alone as it moves there.
+        networkList->SetCurrentItem(networkList->RowToItem(focus));
+        for (int row : select) networkList->SelectRow(row);
+        networkList->EnsureVisible(networkList->RowToItem(focus));
     }
 
     switch (list.outcome) {
@@ -219,14 +180,31 @@ void TavloDialog::ShowNetworks(tavlo::NetworkList list) {
 }
 
 const SavedNetwork* TavloDialog::ChosenNetwork() const {
-    const int row = networkList->GetSelectedRow();
+    wxDataViewItemArray chosen;
+    networkList->GetSelections(chosen);
+    wxDataViewItem item;
+    if (chosen.size() == 1) {
+        item = chosen.front();
+    } else if (chosen.size() > 1 && networkList->GetCurrentItem().IsOk() &&
+               networkList->IsSelected(networkList->GetCurrentItem())) {
+        item = networkList->GetCurrentItem();
+    }
+    const int row = item.IsOk() ? networkList->ItemToRow(item) : wxNOT_FOUND;
     if (row == wxNOT_FOUND || size_t(row) >= shownNetworks.size()) return nullptr;
     return &shownNetworks[row];
+}
+
+std::vector<SavedNetwork> TavloDialog::ChosenNetworks() const {
+    std::vector<SavedNetwork> chosen;
+    for (size_t row = 0; row < shownNetworks.size(); ++row)
+        if (networkList->IsRowSelected(int(row))) chosen.push_back(shownNetworks[row]);
+    return chosen;
 }
 
 void TavloDialog::ShowChosenNetwork() {
     const SavedNetwork* network = ChosenNetwork();
     useNetworkButton->Enable(network && network->unusable == Unusable::None && !readingSecret);
+    printChosenButton->Enable(networkList->GetSelectedItemsCount() > 0 && !readingSecret);
     if (network && network->unusable != Unusable::None) ShowNetworkStatus(ReasonUnusable(network->unusable));
 }
 
@@ -245,7 +223,7 @@ void TavloDialog::UseChosenNetwork() {
     const SavedNetwork* chosen = ChosenNetwork();
     if (!chosen || chosen->unusable != Unusable::None || readingSecret) return;
     readingSecret = true;
-    useNetworkButton->Disable();
+    ShowChosenNetwork();
     ShowNetworkStatus(Tr(L"正在读取密码…"));
     // The read may wait up to 25 s on a polkit prompt: what the user does meanwhile wins.
     const Inputs before = InputsOf(*this);

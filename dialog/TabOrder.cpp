@@ -88,8 +88,9 @@ void FollowReadingOrder(TavloDialog& dialog) {
 
 void FollowReadingOrderOnNetworksPage(TavloDialog& dialog) {
 #if defined(__WXGTK__) || defined(__WXMSW__)
-    // The saved networks: the list (the arrows move in it, Enter uses a row), then its buttons.
-    PlaceInOrder({dialog.networkList, dialog.refreshButton, dialog.useNetworkButton});
+    // The saved networks: the list (the arrows move in it, Enter uses a row), then its buttons
+    // top to bottom, left to right.
+    PlaceInOrder({dialog.networkList, dialog.printChosenButton, dialog.refreshButton, dialog.useNetworkButton});
 #else
     (void)dialog;
 #endif

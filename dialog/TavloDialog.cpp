@@ -68,6 +68,7 @@ const long TavloDialog::ID_DATAVIEW1 = wxNewId();
 const long TavloDialog::ID_STATICTEXT17 = wxNewId();
 const long TavloDialog::ID_BUTTON6 = wxNewId();
 const long TavloDialog::ID_BUTTON5 = wxNewId();
+const long TavloDialog::ID_BUTTON7 = wxNewId();
 
 // Handlers are bound one by one with Connect; the table stays empty.
 wxBEGIN_EVENT_TABLE(TavloDialog, wxDialog)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include <wx/dialog.h>
 #include <wx/notebook.h>
@@ -24,6 +25,10 @@ class wxStaticBox;
 class wxStaticLine;
 class wxStaticText;
 class wxTextCtrl;
+
+namespace tavlo {
+struct ChosenCards;
+}
 
 class TavloDialog : public wxDialog {
 public:
@@ -81,6 +86,7 @@ public:
     static const long ID_STATICTEXT17;
     static const long ID_BUTTON6;
     static const long ID_BUTTON5;
+    static const long ID_BUTTON7;
 
     // State of the inputs; only the handlers below change them after construction.
     bool ssidValid = true;
@@ -133,7 +139,8 @@ public:
     wxDataViewListCtrl* networkList = nullptr; // one row each: name, type, hidden
     wxStaticText* networkStatus = nullptr;     // what the page is doing, or why it could not
     wxButton* refreshButton = nullptr;         // "刷新": the list read again
-    wxButton* useNetworkButton = nullptr;      // "使用此网络": the chosen network onto the Generate page
+    wxButton* useNetworkButton = nullptr;      // "使用此网络": the focused network onto the Generate page
+    wxButton* printChosenButton = nullptr;     // "打印所选…": cards for every chosen network
 
     // A position or size of the 96-dpi layout, in this dialog's pixels at its current scale.
     wxPoint DipPoint(int x, int y) const { return tavlo::Dip(*this, wxPoint(x, y)); }
@@ -171,6 +178,7 @@ public:
     void OnNetworkActivate(wxDataViewEvent& event);
     void OnUseNetwork(wxCommandEvent& event);
     void OnRefreshNetworks(wxCommandEvent& event);
+    void OnPrintChosen(wxCommandEvent& event);
 
 private:
     void BuildAboutPage();
@@ -181,13 +189,19 @@ private:
     // The saved networks asked for again; the answer fills the list later.
     void RefreshNetworks();
     void ShowNetworkStatus(const wxString& text);
-    // The network of the selected row, or none.
+    // The network 使用此网络 takes: the one chosen row, or among several the focused one; else none.
     const tavlo::SavedNetwork* ChosenNetwork() const;
-    // "使用此网络" usable exactly for a usable row while no password is being read; the reason
-    // shown for an unusable one.
+    // Every chosen row's network, in the list's order.
+    std::vector<tavlo::SavedNetwork> ChosenNetworks() const;
+    // "使用此网络" usable exactly for a usable row and "打印所选…" for any chosen row, while no
+    // password is being read; the reason shown for an unusable one.
     void ShowChosenNetwork();
     void UseChosenNetwork();
     void FillFromSavedNetwork(const tavlo::SavedNetwork& network, const tavlo::SecretResult& secret);
+    // Cards for the chosen networks: each usable one's password read once, one after the other,
+    // then the print dialog with the networks that make no card named.
+    void PrintChosenNetworks();
+    void ReadForCards(std::shared_ptr<tavlo::ChosenCards> job, size_t next);
     void ShowToolkitVersion();
     void BindHandlers();
     // A field's input is not acceptable: its flag down, its marker shown, no preview, no Save.

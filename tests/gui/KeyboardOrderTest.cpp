@@ -32,7 +32,8 @@ protected:
                                   static_cast<wxWindow*>(dialog->exitButton), static_cast<wxWindow*>(dialog->hiddenBox),
                                   static_cast<wxWindow*>(dialog->copyButton), static_cast<wxWindow*>(dialog->printButton),
                                   static_cast<wxWindow*>(dialog->networkList), static_cast<wxWindow*>(dialog->refreshButton),
-                                  static_cast<wxWindow*>(dialog->useNetworkButton)}) {
+                                  static_cast<wxWindow*>(dialog->useNetworkButton),
+                                  static_cast<wxWindow*>(dialog->printChosenButton)}) {
             if (!control) continue;  // the saved networks' controls, before the page's first showing
             GtkWidget* handle = control->GetHandle();
             if (focus == handle || gtk_widget_is_ancestor(focus, handle)) return control->GetName().ToStdString();

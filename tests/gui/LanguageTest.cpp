@@ -65,6 +65,8 @@ const Shown kShown[] = {
      {L"链接库：   wxWidgets ", L"Libraries: wxWidgets ", L"函式庫：   wxWidgets "}},
     {"refresh", [](TavloDialog& d) { return d.refreshButton->GetLabel(); }, {L"刷新", L"Refresh", L"重新整理"}},
     {"use network", [](TavloDialog& d) { return d.useNetworkButton->GetLabel(); }, {L"使用此网络", L"Use network", L"使用此網路"}},
+    {"print chosen", [](TavloDialog& d) { return d.printChosenButton->GetLabel(); },
+     {L"打印所选…", L"Print selected…", L"列印所選…"}},
     {"name column", [](TavloDialog& d) { return d.networkList->GetColumn(0)->GetTitle(); },
      {L"网络名称", L"Network name", L"網路名稱"}},
     {"file dialog", [](TavloDialog& d) { return d.FileDialog()->GetMessage(); }, {L"保存", L"Save", L"儲存"}},

@@ -29,10 +29,11 @@ TEST_F(SavedNetworksPage, ControlsAreMadeAtTheFirstShowingAfterEveryOther) {
     dialog->notebook->SetSelection(2);
     const struct { wxWindow* control; long id; const char* name; const wxChar* label; wxPoint at96; wxSize size96; } rows[] = {
         {dialog->networksPage, TavloDialog::ID_PANEL3, "ID_PANEL3", nullptr, {-1, -1}, {-1, -1}},
-        {dialog->networkList, TavloDialog::ID_DATAVIEW1, "ID_DATAVIEW1", nullptr, {6, 6}, {500, 196}},
+        {dialog->networkList, TavloDialog::ID_DATAVIEW1, "ID_DATAVIEW1", nullptr, {6, 6}, {500, 164}},
         {dialog->networkStatus, TavloDialog::ID_STATICTEXT17, "ID_STATICTEXT17", nullptr, {8, 206}, {300, 44}},
         {dialog->refreshButton, TavloDialog::ID_BUTTON6, "ID_BUTTON6", L"刷新", {318, 214}, {-1, -1}},
         {dialog->useNetworkButton, TavloDialog::ID_BUTTON5, "ID_BUTTON5", L"使用此网络", {410, 214}, {-1, -1}},
+        {dialog->printChosenButton, TavloDialog::ID_BUTTON7, "ID_BUTTON7", L"打印所选…", {-1, -1}, {-1, -1}},
     };
     long previous = TavloDialog::ID_BUTTON4;
     for (const auto& r : rows) {
@@ -48,11 +49,18 @@ TEST_F(SavedNetworksPage, ControlsAreMadeAtTheFirstShowingAfterEveryOther) {
         if (r.at96.x >= 0) { EXPECT_EQ(r.control->GetPosition(), dialog->DipPoint(r.at96.x, r.at96.y)); }
         if (r.size96.x >= 0) { EXPECT_EQ(r.control->GetSize(), dialog->DipSize(r.size96.x, r.size96.y)); }
     }
+    // 打印所选… ends where the list does, under it and clear of the row of buttons below.
+    const wxRect printChosen = dialog->printChosenButton->GetRect();
+    EXPECT_EQ(printChosen.GetRight() + 1, dialog->DipPoint(506, 0).x);
+    EXPECT_EQ(printChosen.GetTop(), dialog->DipPoint(0, 174).y);
+    EXPECT_GT(printChosen.GetTop(), dialog->networkList->GetRect().GetBottom());
+    EXPECT_LT(printChosen.GetBottom(), dialog->useNetworkButton->GetRect().GetTop());
     const wxString columns[] = {L"网络名称", L"类型", L"隐藏"};
     ASSERT_EQ(dialog->networkList->GetColumnCount(), 3u);
     for (unsigned i = 0; i < 3; ++i) EXPECT_EQ(dialog->networkList->GetColumn(i)->GetTitle(), columns[i]);
     // Nothing is used before a row is chosen from the system's answer.
     EXPECT_FALSE(dialog->useNetworkButton->IsEnabled());
+    EXPECT_FALSE(dialog->printChosenButton->IsEnabled());
     WaitForListing();
 
     // Shown again, the page keeps the controls it has.
@@ -72,6 +80,7 @@ TEST_F(SavedNetworksPage, ScreenReadersHearTheListAndButtonsByTheirNames) {
         {dialog->networkList->GtkGetTreeView(), Tr(L"已保存的无线网络")},
         {dialog->refreshButton->GetHandle(), Tr(L"刷新")},
         {dialog->useNetworkButton->GetHandle(), Tr(L"使用此网络")},
+        {dialog->printChosenButton->GetHandle(), Tr(L"打印所选…")},
     };
     for (const auto& r : rows) {
         const char* name = atk_object_get_name(gtk_widget_get_accessible(r.widget));
@@ -92,6 +101,7 @@ TEST_F(SavedNetworksPage, WithoutAWirelessServiceThePageSaysSoAndTheGeneratePage
     EXPECT_EQ(dialog->networkList->GetItemCount(), 0u);
     EXPECT_TRUE(dialog->refreshButton->IsEnabled());
     EXPECT_FALSE(dialog->useNetworkButton->IsEnabled());
+    EXPECT_FALSE(dialog->printChosenButton->IsEnabled());
 
     // Refresh asks again, with the same answer.
     Click(dialog->refreshButton);
