@@ -161,6 +161,9 @@ void TavloDialog::ShowNetworks(tavlo::NetworkList list) {
             select.push_back(row);
         if (!focusedHandle.empty() && network.handle == focusedHandle) focus = row;
     }
+    // Else the first: where several rows may be chosen, both ports' lists take the focus onto a
+    // row without choosing it, and Home on that row chooses nothing either.
+    if (select.empty() && !shownNetworks.empty()) select.push_back(0);
     if (!select.empty()) {
         if (focus == wxNOT_FOUND) focus = select.front();
         // The cursor first: GTK's tree view selects its row alone as it moves there.
@@ -213,7 +216,18 @@ void TavloDialog::OnNetworkSelect(wxDataViewEvent& WXUNUSED(event)) {
     ShowChosenNetwork();
 }
 
-void TavloDialog::OnNetworkActivate(wxDataViewEvent& WXUNUSED(event)) { UseChosenNetwork(); }
+void TavloDialog::OnNetworkActivate(wxDataViewEvent& event) {
+    // Enter on a row the focus is on but that is not chosen (moved to with Ctrl) uses that row:
+    // it becomes the one chosen, so that the user sees which network is used.
+    const wxDataViewItem item = event.GetItem();
+    if (item.IsOk() && !networkList->IsSelected(item)) {
+        networkList->UnselectAll();
+        networkList->SetCurrentItem(item);
+        networkList->Select(item);
+        ShowChosenNetwork();
+    }
+    UseChosenNetwork();
+}
 
 void TavloDialog::OnUseNetwork(wxCommandEvent& WXUNUSED(event)) { UseChosenNetwork(); }
 

@@ -276,6 +276,85 @@ class SavedNetworksFromNetworkManager(NetworksPageTest):
         self.assertEqual([text_of(field) for field in self.fields()], before)
 
 
+def polkit_checks():
+    """How many times NetworkManager has asked the polkit stand-in for a decision so far."""
+    done = run(["gdbus", "call", "--system", "--dest", "org.freedesktop.PolicyKit1",
+                "--object-path", "/org/freedesktop/PolicyKit1/Authority",
+                "--method", "org.freedesktop.DBus.Mock.GetCalls"])
+    return done.stdout.count(b"'CheckAuthorization'")
+
+
+def codes_in(path):
+    """Every code zbar finds in a picture, as text."""
+    done = run(["zbarimg", "--quiet", "--raw", "-Sdisable", "-Sqrcode.enable", str(path)], check=False)
+    return sorted(done.stdout.decode().splitlines())
+
+
+class CardsForChosenNetworks(NetworksPageTest):
+    """Several rows chosen with the keyboard, 打印所选…, and the cards the print dialog shows."""
+
+    def setUp(self):
+        super().setUp()
+        polkit("SimulateHang", "false")
+        polkit("ReleaseHangingCalls")
+        polkit("AllowUnknown", "true")
+        self.launch_read()
+
+    def choose(self, wanted):
+        """Chooses exactly those rows as a keyboard user does: Home, then Ctrl+Down from row to
+        row and Ctrl+Space on each wanted one."""
+        self.open_page("本机网络")
+        for name in wanted:
+            self.row(name)
+        table = self.node("table")
+        Atspi.Component.grab_focus(table)
+        wait_until(lambda: "focused" in states(table), "the list to take the focus")
+        self.app.key("Home")
+        firsts = self.nodes("table cell")[::3]  # name, type, hidden: the name opens each row
+        wait_until(lambda: "selected" in states(firsts[0]), "Home to choose the first row")
+        for cell in firsts:
+            if ("selected" in states(cell)) != (cell.get_name() in wanted):
+                self.app.key("ctrl+space")
+                wait_until(lambda: ("selected" in states(cell)) == (cell.get_name() in wanted),
+                           f"Ctrl+Space to toggle {cell.get_name()}")
+            self.app.key("ctrl+Down")
+        chosen = {cell.get_name() for cell in self.nodes("table cell")[::3] if "selected" in states(cell)}
+        self.assertEqual(chosen, set(wanted))
+
+    def test_the_chosen_networks_become_cards_and_the_others_are_named_with_their_reasons(self):
+        garden = network_text("Garden", "garden-sae-pass", "SAE")
+        chinese = network_text(CHINESE, CHINESE_PASSWORD, "WPA")
+        # Four chosen: two make cards, one is a network no code can carry, one has no password here.
+        self.choose(["Garden", CHINESE, "Office", "Keyring Net"])
+        button = self.node("push button", "打印所选…")
+        self.app.key("Tab")
+        wait_until(lambda: "focused" in states(button), "Tab to reach 打印所选…")
+        checks = polkit_checks()
+        known = self.app.windows()
+        self.app.key("space")
+        cards = self.app.new_window(known, "the print-cards dialog to open", timeout=60)
+        self.assertEqual(self.app.xs.name_of(cards), "打印卡片")
+        # A password each for the three that may have one, and none for the enterprise network
+        # nor for any row not chosen.
+        self.assertEqual(polkit_checks() - checks, 3)
+        self.node("label", "以下网络不会打印：\n“Office”：企业网络（802.1X）无法生成二维码\n"
+                           "“Keyring Net”：密码没有保存在本机")
+        self.assertTrue(any("共 2 张" in node.get_name() for node in self.nodes("label")),
+                        [node.get_name() for node in self.nodes("label")])
+        # The toolkit's preview shows the sheet: both codes on it, read by zbar.
+        known = self.app.windows()
+        self.click_node(self.node("push button", "预览…"))
+        preview = self.app.new_window(known, "the print preview to open", timeout=60)
+        self.app.settled("print-preview", window=preview)
+        path = self.app.sandbox / "print-preview.png"
+        self.app.xs.grab(preview).save_png(path)
+        self.assertEqual(codes_in(path), sorted([garden, chinese]))
+        self.app.xs.xdotool("windowclose", str(preview))
+        self.app.wait_dialog_gone(preview, "the preview to close")
+        self.app.key("Escape")
+        self.app.wait_dialog_gone(cards, "the print-cards dialog to close on Escape")
+
+
 class NoNetworkManager(NetworksPageTest):
     def test_the_page_says_there_is_no_wireless_service(self):
         self.launch_read()

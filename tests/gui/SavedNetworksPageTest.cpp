@@ -4,6 +4,10 @@
 // services by the suites that start them.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
+#include <wx/app.h>
 #include <wx/dataview.h>
 
 #include "tests/support/DialogFixture.h"
@@ -17,7 +21,33 @@ namespace {
 using tavlo::Tr;
 using tavlo::test::DialogFixture;
 
-class SavedNetworksPage : public DialogFixture {};
+class SavedNetworksPage : public DialogFixture {
+protected:
+#ifdef __WXGTK__
+    // A key pressed and released in the widget's window, through GTK's own event handling.
+    static void PressKey(GtkWidget* widget, guint keyval, GdkModifierType state) {
+        GdkWindow* window = gtk_widget_get_window(gtk_widget_get_toplevel(widget));
+        GdkDisplay* display = gdk_window_get_display(window);
+        GdkKeymapKey* keys = nullptr;
+        gint count = 0;
+        gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count);
+        for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
+            GdkEvent* event = gdk_event_new(type);
+            event->key.window = GDK_WINDOW(g_object_ref(window));
+            event->key.send_event = TRUE;
+            event->key.time = GDK_CURRENT_TIME;
+            event->key.state = state;
+            event->key.keyval = keyval;
+            event->key.hardware_keycode = count > 0 ? keys[0].keycode : 0;
+            gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
+            gtk_main_do_event(event);
+            gdk_event_free(event);
+        }
+        g_free(keys);
+        wxTheApp->Yield();
+    }
+#endif
+};
 
 TEST_F(SavedNetworksPage, ControlsAreMadeAtTheFirstShowingAfterEveryOther) {
     // Until then the page is its panel under its tab, and nothing else.
@@ -87,6 +117,65 @@ TEST_F(SavedNetworksPage, ScreenReadersHearTheListAndButtonsByTheirNames) {
         EXPECT_EQ(wxString::FromUTF8(name ? name : "(none)"), r.name);
     }
     WaitForListing();
+}
+
+// A list of four as a system could answer it: the second one no code can carry.
+tavlo::NetworkList FourNetworks() {
+    tavlo::NetworkList list;
+    for (const char* name : {"Alpha", "Bravo", "Charlie", "Delta"}) {
+        tavlo::SavedNetwork network;
+        network.ssid = name;
+        network.handle = std::string("/saved/") + name;
+        if (network.ssid == "Bravo") network.unusable = tavlo::Unusable::Enterprise;
+        list.networks.push_back(network);
+    }
+    return list;
+}
+
+// The keys of GTK's tree view that choose rows, as the list's user presses them. The focused row
+// is the one 使用此网络 and Enter use; 打印所选… takes every chosen one.
+TEST_F(SavedNetworksPage, TheKeyboardChoosesSeveralRowsAndUseTakesTheFocusedOne) {
+    dialog->notebook->SetSelection(2);
+    WaitForListing();
+    dialog->ShowNetworks(FourNetworks());
+    // Connected to none of them, the first is chosen.
+    EXPECT_TRUE(dialog->networkList->IsRowSelected(0));
+    EXPECT_EQ(dialog->networkList->GetSelectedItemsCount(), 1);
+    dialog->networkList->SetFocus();
+    wxTheApp->Yield();
+    const struct {
+        const char* keys;
+        std::vector<guint> keyvals;
+        GdkModifierType state;
+        std::set<int> chosen;
+        int focused;
+        bool useEnabled;     // the network 使用此网络 takes can be used
+        const wchar_t* status;  // the page's status line
+    } steps[] = {
+        {"Home", {GDK_KEY_Home}, GdkModifierType(0), {0}, 0, true, L""},
+        {"Ctrl+Down twice, Ctrl+Space", {GDK_KEY_Down, GDK_KEY_Down, GDK_KEY_space}, GDK_CONTROL_MASK, {0, 2}, 2, true, L""},
+        {"Ctrl+Up, Ctrl+Space", {GDK_KEY_Up, GDK_KEY_space}, GDK_CONTROL_MASK, {0, 1, 2}, 1, false, L"企业网络（802.1X）无法生成二维码"},
+        {"Shift+Down", {GDK_KEY_Down}, GDK_SHIFT_MASK, {1, 2}, 2, true, L""},
+        {"Down", {GDK_KEY_Down}, GdkModifierType(0), {3}, 3, true, L""},
+        // The focus moved alone, the one chosen row is still what 使用此网络 takes; Enter takes
+        // the row the focus is on, which becomes the one chosen (the reading it starts ends at
+        // once here, with no wireless service).
+        {"Ctrl+Up", {GDK_KEY_Up}, GDK_CONTROL_MASK, {3}, 2, true, L""},
+        {"Enter", {GDK_KEY_Return}, GdkModifierType(0), {2}, 2, true, L"本机没有无线网络服务"},
+    };
+    GtkWidget* tree = dialog->networkList->GtkGetTreeView();
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.keys);
+        for (guint keyval : step.keyvals) PressKey(tree, keyval, step.state);
+        std::set<int> chosen;
+        for (int row = 0; row < 4; ++row)
+            if (dialog->networkList->IsRowSelected(row)) chosen.insert(row);
+        EXPECT_EQ(chosen, step.chosen);
+        EXPECT_EQ(dialog->networkList->ItemToRow(dialog->networkList->GetCurrentItem()), step.focused);
+        EXPECT_EQ(dialog->useNetworkButton->IsEnabled(), step.useEnabled);
+        EXPECT_TRUE(dialog->printChosenButton->IsEnabled());
+        EXPECT_EQ(dialog->networkStatus->GetLabel(), *step.status ? Tr(step.status) : wxString());
+    }
 }
 #endif
 

@@ -477,6 +477,77 @@ TEST(WlanPage, ScreenReadersHearWhichRowsCannotBeUsed) {
     EXPECT_EQ(program.Close(), 0xFFFFFFFFu);
 }
 
+// Where MSAA says a row of the list is on the screen (child counted from 1).
+RECT RowOnScreen(HWND list, long child) {
+    RECT r{-1, -1, -1, -1};
+    IAccessible* object = nullptr;
+    if (FAILED(AccessibleObjectFromWindow(list, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object))) ||
+        !object)
+        return r;
+    VARIANT which;
+    VariantInit(&which);
+    which.vt = VT_I4;
+    which.lVal = child;
+    long x = 0, y = 0, width = 0, height = 0;
+    if (object->accLocation(&x, &y, &width, &height, which) == S_OK) r = {x, y, x + width, y + height};
+    object->Release();
+    return r;
+}
+
+void CtrlClick(POINT at) {
+    INPUT down[1] = {};
+    down[0].type = INPUT_KEYBOARD;
+    down[0].ki.wVk = VK_CONTROL;
+    SendInput(1, down, sizeof(INPUT));
+    Click(at);
+    down[0].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(1, down, sizeof(INPUT));
+    std::this_thread::sleep_for(150ms);
+}
+
+// Rows chosen with Ctrl and the mouse, then 打印所选…: the print-cards dialog takes the networks
+// whose keys could be read and names the others with their reasons.
+TEST(WlanPage, ChosenNetworksBecomeCardsAndTheOthersAreNamedWithTheirReasons) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    SetProfiles("saved");
+    Program program(WindowsPath(TAVLO_EXE));
+    HWND dialog = program.Window();
+    ASSERT_NE(dialog, nullptr) << "no dialog appeared";
+    SetForegroundWindow(dialog);
+    ASSERT_TRUE(ShowNetworksPage(dialog));
+    HWND status = StatusLine(dialog), list = ListOf(dialog);
+    HWND printChosen = ChildWithText(dialog, L"\u6253\u5370\u6240\u9009\u2026");  // 打印所选…
+    ASSERT_TRUE(status && list && printChosen);
+    // HomeNet, connected, is chosen at the first showing.
+    ASSERT_TRUE(WaitFor([&] { return TextOf(status).rfind(kReading, 0) != 0 && IsWindowEnabled(printChosen); }));
+    // Airport (OWE), Hidden Lab, Office (a protected key), as the list orders them.
+    for (long child : {2, 5, 6}) {
+        const RECT row = RowOnScreen(list, child);
+        ASSERT_GT(row.bottom, row.top) << "row " << child << " is not on the screen";
+        CtrlClick({row.left + 40, (row.top + row.bottom) / 2});
+    }
+    for (long child = 1; child <= 13; ++child) {
+        const bool chosen = child == 1 || child == 2 || child == 5 || child == 6;
+        EXPECT_EQ((SpokenOf(list, child).state & STATE_SYSTEM_SELECTED) != 0, chosen) << "row " << child;
+    }
+    PostMessageW(printChosen, BM_CLICK, 0, 0);
+    HWND cards = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (cards = FindWindowW(nullptr, L"\u6253\u5370\u5361\u7247")) != nullptr; }))  // 打印卡片
+        << "status \"" << wxString(TextOf(status)) << "\"";
+    // 以下网络不会打印：/“Airport”：OWE 网络没有密码，无法生成二维码/“Office”：读取密码需要管理员权限
+    const std::wstring leftOut =
+        L"\u4ee5\u4e0b\u7f51\u7edc\u4e0d\u4f1a\u6253\u5370\uff1a\n"
+        L"\u201cAirport\u201d\uff1aOWE \u7f51\u7edc\u6ca1\u6709\u5bc6\u7801\uff0c\u65e0\u6cd5\u751f\u6210\u4e8c\u7ef4\u7801\n"
+        L"\u201cOffice\u201d\uff1a\u8bfb\u53d6\u5bc6\u7801\u9700\u8981\u7ba1\u7406\u5458\u6743\u9650";
+    EXPECT_NE(ChildWithText(cards, leftOut), nullptr) << "no line names the networks left out";
+    bool twoCards = false;  // HomeNet and Hidden Lab, one copy each: 共 2 张
+    for (HWND child : Children(cards)) twoCards |= TextOf(child).find(L"\u5171 2 \u5f20") != std::wstring::npos;
+    EXPECT_TRUE(twoCards);
+    PostMessageW(cards, WM_CLOSE, 0, 0);
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(cards); }, 5s));
+    EXPECT_EQ(program.Close(), 0xFFFFFFFFu);
+}
+
 // Libraries of the system's names beside Tavlo.exe, with Wine looking for native ones first as
 // Windows does: the program starts, its page lists what the system folder's wlanapi.dll serves, and
 // not one of the planted libraries was loaded.
