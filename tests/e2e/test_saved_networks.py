@@ -8,6 +8,7 @@ The program runs as an ordinary user and is read through AT-SPI, as a screen rea
 import os
 import subprocess
 import sys
+import time
 from pathlib import Path
 
 from atspi import AccessibleTest, Atspi, fresh, states, text_of, walk
@@ -290,6 +291,12 @@ def codes_in(path):
     return sorted(done.stdout.decode().splitlines())
 
 
+def zxing_codes_in(path):
+    """Every code ZXing finds in a picture, as text."""
+    done = run(["ZXingReader", "-format", "QRCode", str(path)], check=False)
+    return [line.split('"', 1)[1][:-1] for line in done.stdout.decode().splitlines() if line.startswith("Text:")]
+
+
 class CardsForChosenNetworks(NetworksPageTest):
     """Several rows chosen with the keyboard, 打印所选…, and the cards the print dialog shows."""
 
@@ -337,22 +344,32 @@ class CardsForChosenNetworks(NetworksPageTest):
         # A password each for the three that may have one, and none for the enterprise network
         # nor for any row not chosen.
         self.assertEqual(polkit_checks() - checks, 3)
-        self.node("label", "以下网络不会打印：\n“Office”：企业网络（802.1X）无法生成二维码\n"
-                           "“Keyring Net”：密码没有保存在本机")
+        self.node("label", "以下网络不会打印：\n“Keyring Net”：密码没有保存在本机\n"
+                           "“Office”：企业网络（802.1X）无法生成二维码")
         self.assertTrue(any("共 2 张" in node.get_name() for node in self.nodes("label")),
                         [node.get_name() for node in self.nodes("label")])
         # The toolkit's preview shows the sheet: both codes on it, read by zbar.
         known = self.app.windows()
         self.click_node(self.node("push button", "预览…"))
         preview = self.app.new_window(known, "the print preview to open", timeout=60)
+        # Zoomed in to 100 % with the toolkit's + button beside the zoom choice, so that every
+        # module is a whole screen pixel or more.
+        frame = self.node("frame", "打印预览")
+        zoom = wait_until(lambda: next((n for n in walk(fresh(frame)) if n.get_role_name() == "combo box"), None),
+                          "the preview's zoom choice")
+        box = wait_until(lambda: self.on_screen(zoom), "the zoom choice to be on the screen")
+        for _ in range(6):
+            self.app.xs.xdotool("mousemove", box.x + box.width + 22, box.y + box.height // 2, "click", 1)
+            time.sleep(0.2)
         self.app.settled("print-preview", window=preview)
         path = self.app.sandbox / "print-preview.png"
         self.app.xs.grab(preview).save_png(path)
-        self.assertEqual(codes_in(path), sorted([garden, chinese]))
-        self.app.xs.xdotool("windowclose", str(preview))
-        self.app.wait_dialog_gone(preview, "the preview to close")
+        self.assertEqual(codes_in(path), sorted([garden, chinese]), fresh(zoom).get_name())
+        self.assertEqual(sorted(zxing_codes_in(path)), sorted([garden, chinese]))
         self.app.key("Escape")
-        self.app.wait_dialog_gone(cards, "the print-cards dialog to close on Escape")
+        self.app.wait_dialog_gone(preview, "the preview to close on Escape")
+        self.click_node(self.node("push button", "取消"))
+        self.app.wait_dialog_gone(cards, "the print-cards dialog to close")
 
 
 class NoNetworkManager(NetworksPageTest):
