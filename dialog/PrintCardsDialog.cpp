@@ -60,6 +60,13 @@ PrintCardsDialog::PrintCardsDialog(wxWindow* parent, std::vector<tavlo::CardNetw
     column->Add(buttons, 0, wxALIGN_RIGHT | wxALL, border);
     printButton->SetDefault();
     copiesSpin->SetFocus();
+    if (networks.empty()) {
+        for (wxWindow* control : {static_cast<wxWindow*>(copiesSpin), static_cast<wxWindow*>(passwordBox),
+                                  static_cast<wxWindow*>(previewButton), static_cast<wxWindow*>(printButton)})
+            control->Disable();
+        cancelButton->SetDefault();
+        cancelButton->SetFocus();
+    }
 
     tavlo::SetAccessibleName(copiesSpin, copiesLabel->GetLabel());
     for (wxWindow* control : {static_cast<wxWindow*>(passwordBox), static_cast<wxWindow*>(previewButton),
@@ -103,6 +110,12 @@ wxSize PrintCardsDialog::PaperMm() const {
 }
 
 void PrintCardsDialog::UpdateCount() {
+    if (networks.empty()) {
+        // Every network chosen was left out: the lines above say why, and nothing is printed.
+        countText->SetLabel(Tr(L"没有可以打印的卡片。"));
+        tavlo::SetAccessibleName(countText, countText->GetLabel());
+        return;
+    }
     const wxSize mm = PaperMm();
     const wxRect paper(0, 0, tavlo::MmToDots(mm.x, kPlanDpi), tavlo::MmToDots(mm.y, kPlanDpi));
     wxBitmap scratch(1, 1);

@@ -38,6 +38,26 @@ def polkit_hanging():
     return b"true" in done.stdout
 
 
+def polkit_checks():
+    """How many times NetworkManager has asked the polkit stand-in for a decision so far."""
+    done = run(["gdbus", "call", "--system", "--dest", "org.freedesktop.PolicyKit1",
+                "--object-path", "/org/freedesktop/PolicyKit1/Authority",
+                "--method", "org.freedesktop.DBus.Mock.GetCalls"])
+    return done.stdout.count(b"'CheckAuthorization'")
+
+
+def codes_in(path):
+    """Every code zbar finds in a picture, as text."""
+    done = run(["zbarimg", "--quiet", "--raw", "-Sdisable", "-Sqrcode.enable", str(path)], check=False)
+    return sorted(done.stdout.decode().splitlines())
+
+
+def zxing_codes_in(path):
+    """Every code ZXing finds in a picture, as text."""
+    done = run(["ZXingReader", "-format", "QRCode", str(path)], check=False)
+    return [line.split('"', 1)[1][:-1] for line in done.stdout.decode().splitlines() if line.startswith("Text:")]
+
+
 class NetworksPageTest(AccessibleTest):
     @classmethod
     def setUpClass(cls):
@@ -276,36 +296,7 @@ class SavedNetworksFromNetworkManager(NetworksPageTest):
         self.assertIn("selected", states(self.node("page tab", "本机网络")))
         self.assertEqual([text_of(field) for field in self.fields()], before)
 
-
-def polkit_checks():
-    """How many times NetworkManager has asked the polkit stand-in for a decision so far."""
-    done = run(["gdbus", "call", "--system", "--dest", "org.freedesktop.PolicyKit1",
-                "--object-path", "/org/freedesktop/PolicyKit1/Authority",
-                "--method", "org.freedesktop.DBus.Mock.GetCalls"])
-    return done.stdout.count(b"'CheckAuthorization'")
-
-
-def codes_in(path):
-    """Every code zbar finds in a picture, as text."""
-    done = run(["zbarimg", "--quiet", "--raw", "-Sdisable", "-Sqrcode.enable", str(path)], check=False)
-    return sorted(done.stdout.decode().splitlines())
-
-
-def zxing_codes_in(path):
-    """Every code ZXing finds in a picture, as text."""
-    done = run(["ZXingReader", "-format", "QRCode", str(path)], check=False)
-    return [line.split('"', 1)[1][:-1] for line in done.stdout.decode().splitlines() if line.startswith("Text:")]
-
-
-class CardsForChosenNetworks(NetworksPageTest):
-    """Several rows chosen with the keyboard, 打印所选…, and the cards the print dialog shows."""
-
-    def setUp(self):
-        super().setUp()
-        polkit("SimulateHang", "false")
-        polkit("ReleaseHangingCalls")
-        polkit("AllowUnknown", "true")
-        self.launch_read()
+    # ---- several rows chosen with the keyboard, 打印所选…, and the cards the print dialog shows
 
     def choose(self, wanted):
         """Chooses exactly those rows as a keyboard user does: Home, then Ctrl+Down from row to

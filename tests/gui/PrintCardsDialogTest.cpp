@@ -123,6 +123,25 @@ TEST_F(PrintCardsDialogTest, TheCountFollowsTheCopies) {
     }
 }
 
+// Every chosen network left out: the dialog names them and why, and offers nothing to print.
+TEST(PrintCardsDialogLeftOut, WithNoCardLeftOnlyCancelCanBeUsed) {
+    wxPrintDialogData settings;
+    const std::vector<wxString> leftOut = {L"“Office”：企业网络（802.1X）无法生成二维码"};
+    PrintCardsDialog dialog(nullptr, {}, &settings, leftOut);
+    dialog.Show();
+    wxTheApp->Yield();
+    ASSERT_NE(dialog.leftOutText, nullptr);
+    EXPECT_NE(dialog.leftOutText->GetLabel().Find(leftOut.front()), wxNOT_FOUND);
+    const wchar_t* none[] = {L"没有可以打印的卡片。", L"There are no cards to print.", L"沒有可以列印的卡片。"};
+    EXPECT_EQ(dialog.countText->GetLabel(), wxString(none[LanguageOfRun()]));
+    const struct { const char* what; wxWindow* control; bool enabled; } rows[] = {
+        {"copies", dialog.copiesSpin, false},     {"password box", dialog.passwordBox, false},
+        {"preview", dialog.previewButton, false}, {"print", dialog.printButton, false},
+        {"cancel", dialog.cancelButton, true},
+    };
+    for (const auto& r : rows) EXPECT_EQ(r.control->IsEnabled(), r.enabled) << r.what;
+}
+
 TEST_F(PrintCardsDialogTest, PreviewOpensTheToolkitsPreviewAndCloses) {
 #ifdef __WXMSW__
     // The toolkit's preview on Windows takes its page from the default printer; a Wine prefix

@@ -60,7 +60,7 @@ TEST_F(DpiChange, PlacesEveryControlAtTheNewScaleAndBackExactly) {
         {dialog->notebook, {2, 2, 534, 292}},        {dialog->preview, {5, 6, 290, 251}},
         {dialog->ssidField, {380, 38, 128, 22}},     {dialog->passwordField, {380, 120, 128, 22}},
         {dialog->sizeBox, {300, 160, 220, 100}},     {dialog->divider, {264, 24, 2, 224}},
-        {dialog->networkList, {6, 6, 500, 196}},     {dialog->networkStatus, {8, 206, 300, 44}},
+        {dialog->networkList, {6, 6, 500, 164}},     {dialog->networkStatus, {8, 206, 300, 44}},
     };
     for (const auto& f : fixed) {
         const wxRect r = f.control->GetRect();

@@ -111,6 +111,7 @@ TEST_F(ScreenReaderOnWindows, TheSavedNetworksListAndButtonsAreNamedOnceMade) {
         {"saved networks", dialog->networkList, tavlo::test::InRunLanguage(L"已保存的无线网络", L"Saved wireless networks", L"已儲存的無線網路")},
         {"refresh", dialog->refreshButton, tavlo::test::InRunLanguage(L"刷新", L"Refresh", L"重新整理")},
         {"use network", dialog->useNetworkButton, tavlo::test::InRunLanguage(L"使用此网络", L"Use network", L"使用此網路")},
+        {"print chosen", dialog->printChosenButton, tavlo::test::InRunLanguage(L"打印所选…", L"Print selected…", L"列印所選…")},
     };
     for (const auto& row : rows) {
         Settle();
