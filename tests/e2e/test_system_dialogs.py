@@ -3,7 +3,7 @@ shows them: the file chooser and the print dialog read through AT-SPI, while the
 and the code stay the same in every language."""
 
 from atspi import Atspi, AccessibleTest, fresh, walk
-from harness import LOCALE, PRINT_BUTTON, TITLE, Timeout, main, network_text, shown, wait_until
+from harness import LOCALE, PRINT_BUTTON, TITLE, Timeout, main, network_text, run, shown, wait_until
 
 # GTK's words in each session (tests/e2e/CMakeLists.txt runs this file once per language).
 #          file chooser: Cancel, Save, its name field's label; print dialog: title, its button, the file printer
@@ -79,6 +79,64 @@ class SystemDialogs(AccessibleTest):
         app.wait_dialog_gone(cards, "the print-cards dialog to close on Escape")
         self.assertEqual(app.xs.name_of(app.window), TITLE)
         app.wait_preview_text(network_text("youSSID", "myNetSecret"), "after-print-dialog")
+
+    def test_print_to_file_through_the_print_dialog_writes_every_card(self):
+        """Seven cards, as a user orders them: the copies typed in our dialog, then the system's
+        dialog's file printer chosen with a click and its Print pressed. The PDF it writes holds
+        two pages, six cards and one, every code read by both decoders."""
+        app, root = self.launch_accessible()
+        known = app.windows()
+        app.click(PRINT_BUTTON[0] + 30, PRINT_BUTTON[1] + 14)
+        cards = app.new_window(known, "the print-cards dialog to open", timeout=60)
+        app.settled("print-cards-dialog", window=cards)
+        app.key("ctrl+a")  # in the copies, which has the focus
+        app.type("7")
+        app.key("Tab")
+        # Ours is a top-level window of its own on the bus, named by its title.
+        dialog_of_cards = wait_until(lambda: next((fresh(root).get_child_at_index(i)
+                                                   for i in range(fresh(root).get_child_count())
+                                                   if root.get_child_at_index(i).get_name() == shown("打印卡片")), None),
+                                     "the print-cards dialog on the accessibility bus")
+        wait_until(lambda: any("共 7 张" in node.get_name() or "Cards: 7." in node.get_name()
+                               or "共 7 張" in node.get_name() for node in walk(fresh(dialog_of_cards))
+                               if node.get_role_name() == "label"), "the count to say 7 cards")
+        known = app.windows()
+        self.click(app, next(node for node in walk(fresh(dialog_of_cards))
+                             if node.get_role_name() == "push button" and node.get_name() == shown("打印…")))
+        window = app.new_window(known, "the print dialog to open", timeout=60)
+        dialog = self.dialog_named(root, PRINT_TITLE)
+        to_file = wait_until(lambda: next((node for node in walk(fresh(dialog)) if node.get_role_name() == "table cell"
+                                           and node.get_name() == TO_FILE), None), "the file printer", timeout=60)
+        self.click(app, to_file)
+        # The file printer shows where it writes: the program's working folder, a name GTK gives
+        # in the session's language ("output.pdf", "输出.pdf").
+        wait_until(lambda: any(node.get_role_name() == "push button" and node.get_name().endswith(".pdf")
+                               for node in walk(fresh(dialog))), "the file printer's file to show")
+        self.click(app, next(node for node in walk(fresh(dialog))
+                             if node.get_role_name() == "push button" and node.get_name() == PRINT))
+        app.wait_dialog_gone(window, "the print dialog to close on Print")
+        app.wait_dialog_gone(cards, "the print-cards dialog to close once printed")
+        # GTK writes the file as the job runs: done when it ends as a PDF does.
+        pdf = wait_until(lambda: next((path for path in (app.sandbox / "files").glob("*.pdf")
+                                       if path.read_bytes().rstrip().endswith(b"%%EOF")), None),
+                         "the PDF to be written", timeout=60)
+        run(["pdftoppm", "-r", "300", "-png", str(pdf), str(app.sandbox / "files" / "page")])
+        pages = sorted((app.sandbox / "files").glob("page*.png"))
+        text = network_text("youSSID", "myNetSecret")
+        zbar = [run(["zbarimg", "--quiet", "--raw", "-Sdisable", "-Sqrcode.enable", str(page)], check=False)
+                .stdout.decode().splitlines() for page in pages]
+        zxing = [[line for line in run(["ZXingReader", "-format", "QRCode", str(page)], check=False)
+                  .stdout.decode().splitlines() if line.startswith("Text:")] for page in pages]
+        self.assertEqual([len(codes) for codes in zbar], [6, 1], "zbar's codes a page")
+        self.assertEqual([len(codes) for codes in zxing], [6, 1], "ZXing's codes a page")
+        self.assertEqual({code for codes in zbar for code in codes}, {text})
+        self.assertEqual({line.split('"', 1)[1][:-1] for codes in zxing for line in codes}, {text})
+        words = run(["pdftotext", str(pdf), "-"]).stdout.decode()
+        self.assertEqual((words.count("youSSID"), words.count("myNetSecret")), (7, 7))
+
+    def click(self, app, node):
+        box = fresh(node).get_extents(Atspi.CoordType.SCREEN)
+        app.xs.xdotool("mousemove", box.x + box.width // 2, box.y + box.height // 2, "click", 1)
 
     def test_the_about_page_shows_alone(self):
         # GTK chooses its input method by the C library's character locale: a Chinese one made it
