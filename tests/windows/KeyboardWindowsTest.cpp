@@ -5,9 +5,15 @@
 
 #include <string>
 #include <vector>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/cmndata.h>
+#include <wx/spinctrl.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
+#include "dialog/PrintCardsDialog.h"
+#include "qr/NetworkText.h"
 #include "tests/support/ShownDialogFixture.h"
 #include "tests/support/TabWalks.h"
 
@@ -78,6 +84,35 @@ TEST_F(KeyboardOnWindows, ArrowsMoveWithinTheSizesAndChooseThem) {
     // Tab leaves the group for the strip under the page, whichever size holds the focus.
     Press(WXK_TAB);
     EXPECT_EQ(Focused(), "ID_CHECKBOX1");
+}
+
+// "打印卡片" from the keyboard alone: the copies first, then every control in reading order and
+// round again; Shift+Tab back.
+TEST_F(KeyboardOnWindows, TabGoesThroughThePrintCardsDialog) {
+    wxPrintDialogData settings;
+    const std::string text = tavlo::EncoderBytes(tavlo::ComposeNetworkText("Lobby", "welcome2024", 1));
+    PrintCardsDialog cards(dialog.get(), {{*tavlo::EncodeSymbol(text), "Lobby", "welcome2024"}}, &settings);
+    cards.Show();
+    cards.Raise();
+    cards.copiesSpin->SetFocus();
+    Settle();
+    const std::vector<wxWindow*> order = {cards.passwordBox, cards.previewButton, cards.printButton,
+                                          cards.cancelButton, cards.copiesSpin};
+    // The control of the dialog that holds the focus (the spin control's is its edit part).
+    const auto focused = [&]() -> wxWindow* {
+        for (wxWindow* w = wxWindow::FindFocus(); w; w = w->GetParent())
+            if (w->GetParent() == &cards) return w;
+        return nullptr;
+    };
+    ASSERT_EQ(focused(), cards.copiesSpin) << "the copies first";
+    for (wxWindow* expected : order) {
+        Press(WXK_TAB);
+        EXPECT_EQ(focused(), expected) << expected->GetLabel();
+    }
+    for (auto it = order.rbegin() + 1; it != order.rend(); ++it) {
+        Press(WXK_TAB, wxMOD_SHIFT);
+        EXPECT_EQ(focused(), *it) << (*it)->GetLabel();
+    }
 }
 
 }  // namespace

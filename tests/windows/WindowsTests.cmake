@@ -48,7 +48,7 @@ set_tests_properties(gui PROPERTIES LABELS gui TIMEOUT 900 RUN_SERIAL ON)
 foreach(locale IN ITEMS en_US.UTF-8 zh_TW.UTF-8)
   string(REGEX REPLACE "\\..*" "" language ${locale})
   add_test(NAME gui.${language} COMMAND tavlo_gui_tests
-    --gtest_filter=ScaledLayout.*:Legibility.*:Language.*:ScreenReaderOnWindows.*:NativeSave.FileDialogSpeaksTheUiLanguage:PrintCardsDialogTest.*)
+    --gtest_filter=ScaledLayout.*:Legibility.*:Language.*:ScreenReaderOnWindows.*:NativeSave.FileDialogSpeaksTheUiLanguage:PrintCardsDialog*)
   set_tests_properties(gui.${language} PROPERTIES LABELS gui TIMEOUT 600 RUN_SERIAL ON
     ENVIRONMENT "LC_MESSAGES=${locale}")
 endforeach()
