@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,17 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/cmndata.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/print.h>
+#include <wx/utils.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 
 #include "dialog/PrintCardsDialog.h"
 #include "qr/NetworkText.h"
 #include "qr/Translation.h"
+#include "tests/support/Decoders.h"
 #include "tests/support/RunLanguage.h"
 
 #ifdef __WXGTK__
@@ -145,7 +150,8 @@ TEST(PrintCardsDialogLeftOut, WithNoCardLeftOnlyCancelCanBeUsed) {
 TEST_F(PrintCardsDialogTest, PreviewOpensTheToolkitsPreviewAndCloses) {
 #ifdef __WXMSW__
     // The toolkit's preview on Windows takes its page from the default printer; a Wine prefix
-    // without a print server has none (a Windows machine has at least "Microsoft Print to PDF").
+    // without a print server has none (a Windows machine has at least "Microsoft Print to PDF"),
+    // and the test suites install one in theirs (printer.install).
     wxPrintDialogData probe;
     if (!wxPrinter(&probe).GetPrintDialogData().GetPrintData().IsOk()) GTEST_SKIP() << "no printer installed";
 #endif
@@ -166,6 +172,30 @@ TEST_F(PrintCardsDialogTest, PreviewOpensTheToolkitsPreviewAndCloses) {
     EXPECT_TRUE(frame->IsShown());
     EXPECT_EQ(frame->GetTitle(), tavlo::Tr(L"打印预览"));
     EXPECT_FALSE(dialog->IsEnabled()) << "the preview keeps the dialog waiting";
+    // The sheet as the preview shows it on the screen: the card's code, read by both decoders.
+    wxPreviewCanvas* canvas = nullptr;
+    for (wxWindow* child : frame->GetChildren())
+        if (auto* found = wxDynamicCast(child, wxPreviewCanvas)) canvas = found;
+    ASSERT_NE(canvas, nullptr);
+    const std::string expected = tavlo::EncoderBytes(tavlo::ComposeNetworkText("Lobby", "welcome2024", 1));
+    std::optional<std::string> zxing, zbar;
+    for (int attempt = 0; attempt < 20 && !(zxing && zbar); ++attempt) {
+        canvas->Update();
+        wxTheApp->Yield();
+        const wxSize size = canvas->GetClientSize();
+        wxBitmap shot(size);
+        {
+            wxClientDC screen(canvas);
+            wxMemoryDC copy(shot);
+            copy.Blit(0, 0, size.x, size.y, &screen, 0, 0);
+        }
+        const wxImage shown = shot.ConvertToImage();
+        zxing = tavlo::test::ZxingBytes(shown);
+        zbar = tavlo::test::ZbarBytes(shown);
+        if (!(zxing && zbar)) wxMilliSleep(100);
+    }
+    EXPECT_EQ(zxing, expected);
+    EXPECT_EQ(zbar, expected);
     frame->Close(true);
     for (int i = 0; i < 20 && topLevels().size() > before.size(); ++i) wxTheApp->Yield();
     EXPECT_EQ(topLevels().size(), before.size()) << "the preview window stays";

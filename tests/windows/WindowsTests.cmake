@@ -41,7 +41,15 @@ add_executable(tavlo_gui_tests support/GuiTestMain.cpp ${TAVLO_PORTABLE_GUI_TEST
 tavlo_windows_test_program(tavlo_gui_tests)
 target_link_libraries(tavlo_gui_tests PRIVATE tavlo_test_support tavlo_dialog GTest::gtest)
 add_test(NAME gui COMMAND tavlo_gui_tests)
-set_tests_properties(gui PROPERTIES LABELS gui TIMEOUT 900 RUN_SERIAL ON)
+set_tests_properties(gui PROPERTIES LABELS gui TIMEOUT 900 RUN_SERIAL ON FIXTURES_REQUIRED test_printer)
+# A printer in the tests' prefix, which has no print server: the toolkit's preview takes its page
+# from the default printer.
+add_executable(tavlo_add_test_printer windows/printer/AddTestPrinter.cpp)
+target_link_options(tavlo_add_test_printer PRIVATE -municode)
+target_link_libraries(tavlo_add_test_printer PRIVATE winspool)
+add_test(NAME printer.install
+  COMMAND tavlo_add_test_printer "Z:${TAVLO_WIN_TESTS}/printer/tavlo-test-printer.ppd")
+set_tests_properties(printer.install PROPERTIES FIXTURES_SETUP test_printer LABELS gui)
 # In an English and a Traditional Chinese UI language (Wine's follows LC_MESSAGES; the session's
 # code page stays): the texts, the layout with them and what Active Accessibility tells. The other
 # DPIs run in check-dpi.sh.
@@ -50,7 +58,7 @@ foreach(locale IN ITEMS en_US.UTF-8 zh_TW.UTF-8)
   add_test(NAME gui.${language} COMMAND tavlo_gui_tests
     --gtest_filter=ScaledLayout.*:Legibility.*:Language.*:ScreenReaderOnWindows.*:NativeSave.FileDialogSpeaksTheUiLanguage:PrintCardsDialog*)
   set_tests_properties(gui.${language} PROPERTIES LABELS gui TIMEOUT 600 RUN_SERIAL ON
-    ENVIRONMENT "LC_MESSAGES=${locale}")
+    FIXTURES_REQUIRED test_printer ENVIRONMENT "LC_MESSAGES=${locale}")
 endforeach()
 
 # The built Tavlo.exe started as a user starts it (Windows path: Wine maps / to Z:).
