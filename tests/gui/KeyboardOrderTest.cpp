@@ -7,6 +7,7 @@
 #include <wx/app.h>
 
 #include "tests/support/DialogFixture.h"
+#include "tests/support/GtkKeys.h"
 #include "tests/support/TabWalks.h"
 
 #ifdef __WXGTK__
@@ -42,25 +43,8 @@ protected:
         return G_OBJECT_TYPE_NAME(focus);
     }
     void PressTab(bool shift) {
-        GdkWindow* window = gtk_widget_get_window(dialog->GetHandle());
-        GdkDisplay* display = gdk_window_get_display(window);
-        GdkKeymapKey* keys = nullptr;
-        gint count = 0;
-        gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), GDK_KEY_Tab, &keys, &count);
-        for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-            GdkEvent* event = gdk_event_new(type);
-            event->key.window = GDK_WINDOW(g_object_ref(window));
-            event->key.send_event = TRUE;
-            event->key.time = GDK_CURRENT_TIME;
-            event->key.state = shift ? GDK_SHIFT_MASK : 0;
-            event->key.keyval = shift ? GDK_KEY_ISO_Left_Tab : GDK_KEY_Tab;
-            event->key.hardware_keycode = count > 0 ? keys[0].keycode : 23;
-            gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
-            gtk_main_do_event(event);
-            gdk_event_free(event);
-        }
-        g_free(keys);
-        wxTheApp->Yield();
+        tavlo::test::PressGtkKey(dialog->GetHandle(), shift ? GDK_KEY_ISO_Left_Tab : GDK_KEY_Tab,
+                                 shift ? GDK_SHIFT_MASK : GdkModifierType(0));
     }
     std::vector<std::string> Walk(GtkDirectionType direction, size_t steps) {
         std::vector<std::string> seen;

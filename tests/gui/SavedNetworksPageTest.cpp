@@ -11,6 +11,7 @@
 #include <wx/dataview.h>
 
 #include "tests/support/DialogFixture.h"
+#include "tests/support/GtkKeys.h"
 
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
@@ -21,33 +22,7 @@ namespace {
 using tavlo::Tr;
 using tavlo::test::DialogFixture;
 
-class SavedNetworksPage : public DialogFixture {
-protected:
-#ifdef __WXGTK__
-    // A key pressed and released in the widget's window, through GTK's own event handling.
-    static void PressKey(GtkWidget* widget, guint keyval, GdkModifierType state) {
-        GdkWindow* window = gtk_widget_get_window(gtk_widget_get_toplevel(widget));
-        GdkDisplay* display = gdk_window_get_display(window);
-        GdkKeymapKey* keys = nullptr;
-        gint count = 0;
-        gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(display), keyval, &keys, &count);
-        for (GdkEventType type : {GDK_KEY_PRESS, GDK_KEY_RELEASE}) {
-            GdkEvent* event = gdk_event_new(type);
-            event->key.window = GDK_WINDOW(g_object_ref(window));
-            event->key.send_event = TRUE;
-            event->key.time = GDK_CURRENT_TIME;
-            event->key.state = state;
-            event->key.keyval = keyval;
-            event->key.hardware_keycode = count > 0 ? keys[0].keycode : 0;
-            gdk_event_set_device(event, gdk_seat_get_keyboard(gdk_display_get_default_seat(display)));
-            gtk_main_do_event(event);
-            gdk_event_free(event);
-        }
-        g_free(keys);
-        wxTheApp->Yield();
-    }
-#endif
-};
+class SavedNetworksPage : public DialogFixture {};
 
 TEST_F(SavedNetworksPage, ControlsAreMadeAtTheFirstShowingAfterEveryOther) {
     // Until then the page is its panel under its tab, and nothing else.
@@ -166,7 +141,7 @@ TEST_F(SavedNetworksPage, TheKeyboardChoosesSeveralRowsAndUseTakesTheFocusedOne)
     GtkWidget* tree = dialog->networkList->GtkGetTreeView();
     for (const auto& step : steps) {
         SCOPED_TRACE(step.keys);
-        for (guint keyval : step.keyvals) PressKey(tree, keyval, step.state);
+        for (guint keyval : step.keyvals) tavlo::test::PressGtkKey(tree, keyval, step.state);
         std::set<int> chosen;
         for (int row = 0; row < 4; ++row)
             if (dialog->networkList->IsRowSelected(row)) chosen.insert(row);

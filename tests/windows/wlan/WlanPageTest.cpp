@@ -114,16 +114,26 @@ struct Spoken {
     std::wstring value = L"(no object)";
     long state = 0;
 };
-Spoken SpokenOf(HWND window, long child = CHILDID_SELF) {
-    Spoken spoken;
+// The window's Active Accessibility object (to be released), or null; and a child of it by number.
+IAccessible* AccessibleOf(HWND window) {
     IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object))) ||
-        !object)
-        return spoken;
+    if (FAILED(AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object))))
+        return nullptr;
+    return object;
+}
+VARIANT ChildNumber(long child) {
     VARIANT which;
     VariantInit(&which);
     which.vt = VT_I4;
     which.lVal = child;
+    return which;
+}
+
+Spoken SpokenOf(HWND window, long child = CHILDID_SELF) {
+    Spoken spoken;
+    IAccessible* object = AccessibleOf(window);
+    if (!object) return spoken;
+    VARIANT which = ChildNumber(child);
     BSTR text = nullptr;
     if (object->get_accName(which, &text) == S_OK && text) spoken.name = text;
     SysFreeString(text);
@@ -480,16 +490,10 @@ TEST(WlanPage, ScreenReadersHearWhichRowsCannotBeUsed) {
 // Where MSAA says a row of the list is on the screen (child counted from 1).
 RECT RowOnScreen(HWND list, long child) {
     RECT r{-1, -1, -1, -1};
-    IAccessible* object = nullptr;
-    if (FAILED(AccessibleObjectFromWindow(list, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object))) ||
-        !object)
-        return r;
-    VARIANT which;
-    VariantInit(&which);
-    which.vt = VT_I4;
-    which.lVal = child;
+    IAccessible* object = AccessibleOf(list);
+    if (!object) return r;
     long x = 0, y = 0, width = 0, height = 0;
-    if (object->accLocation(&x, &y, &width, &height, which) == S_OK) r = {x, y, x + width, y + height};
+    if (object->accLocation(&x, &y, &width, &height, ChildNumber(child)) == S_OK) r = {x, y, x + width, y + height};
     object->Release();
     return r;
 }
