@@ -12,6 +12,14 @@
 #include <utility>
 #include <wx/utils.h>
 
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/cmndata.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+
+#include "dialog/PrintCardsDialog.h"
+#include "qr/NetworkText.h"
 #include "tests/support/DialogFixture.h"
 #include "tests/support/RunLanguage.h"
 
@@ -115,6 +123,34 @@ TEST_F(ScreenReaderOnWindows, TheSavedNetworksListAndButtonsAreNamedOnceMade) {
     };
     for (const auto& row : rows) {
         Settle();
+        const Spoken spoken = Ask(row.control);
+        ASSERT_TRUE(spoken.ok) << row.what;
+        EXPECT_EQ(spoken.name, row.name) << row.what;
+    }
+}
+
+// "打印卡片" as a screen reader hears it: every control by its own words, the copies by their
+// label (a spin control's edit part has no text of its own to be named by), the count line by
+// what it says.
+TEST_F(ScreenReaderOnWindows, ThePrintCardsDialogsControlsAreNamed) {
+    wxPrintDialogData settings;
+    const std::string text = tavlo::EncoderBytes(tavlo::ComposeNetworkText("Lobby", "welcome2024", 1));
+    PrintCardsDialog cards(dialog.get(), {{*tavlo::EncodeSymbol(text), "Lobby", "welcome2024"}}, &settings);
+    cards.Show();
+    Settle();
+    using tavlo::test::InRunLanguage;
+    const struct { const char* what; wxWindow* control; std::wstring name; } rows[] = {
+        {"copies", cards.copiesSpin, InRunLanguage(L"份数", L"Copies", L"份數")},
+        {"password box", cards.passwordBox, InRunLanguage(L"卡片上显示密码", L"Show the password on the card", L"卡片上顯示密碼")},
+        {"count", cards.countText,
+         InRunLanguage(L"每张纸（210 × 297 毫米）可放 6 张卡片，共 1 张，需要 1 张纸。",
+                       L"Cards per sheet of 210 × 297 mm: 6. Cards: 1. Sheets: 1.",
+                       L"每張紙（210 × 297 公釐）可放 6 張卡片，共 1 張，需要 1 張紙。")},
+        {"preview", cards.previewButton, InRunLanguage(L"预览…", L"Preview…", L"預覽…")},
+        {"print", cards.printButton, InRunLanguage(L"打印…", L"Print…", L"列印…")},
+        {"cancel", cards.cancelButton, InRunLanguage(L"取消", L"Cancel", L"取消")},
+    };
+    for (const auto& row : rows) {
         const Spoken spoken = Ask(row.control);
         ASSERT_TRUE(spoken.ok) << row.what;
         EXPECT_EQ(spoken.name, row.name) << row.what;
