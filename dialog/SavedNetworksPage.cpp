@@ -1,6 +1,6 @@
 // The 本机网络 page: the wireless networks this computer has saved, and the one the user picks
 // filling the Generate page. Nothing is asked of the system before the page is first shown, and
-// a password only for the one network the user uses.
+// a password only for a network the user uses or prints (PrintChosenNetworks.cpp).
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
