@@ -156,7 +156,7 @@ void TavloDialog::ShowNetworks(tavlo::NetworkList list) {
         rows->usable.push_back(network.unusable == Unusable::None);
         networkList->AppendItem(cells);
         const int row = int(rows->usable.size()) - 1;
-        // Else the one connected now.
+        // The rows chosen before, else the one connected now.
         if (!chosenHandles.empty() ? chosenHandles.count(network.handle) != 0 : (network.current && select.empty()))
             select.push_back(row);
         if (!focusedHandle.empty() && network.handle == focusedHandle) focus = row;
