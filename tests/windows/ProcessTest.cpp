@@ -10,9 +10,9 @@
 #include "tests/support/Decoders.h"
 #include "tests/support/RunLanguage.h"
 #include "tests/windows/DialogWindows.h"
+#include "tests/windows/WineProcess.h"
 
 #include <chrono>
-#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -56,21 +56,7 @@ bool WaitFor(Condition condition, std::chrono::milliseconds limit = 30s) {
 class Program {
 public:
     Program() {
-        std::wstring line = L"\"" + Exe() + L"\"";
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        // Wine's CreateProcess once failed outright on a loaded CI machine, before the program
-        // ran a line; that is Wine's start-up, not Tavlo's, so it is tried twice more and each
-        // failure said with its error code.
-        for (int attempt = 0; attempt < 3 && !started_; ++attempt) {
-            if (attempt > 0) std::this_thread::sleep_for(500ms);
-            started_ = CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                                      &startup, &info_);
-            if (!started_) {
-                error_ = GetLastError();
-                fprintf(stderr, "CreateProcess failed with error %lu\n", static_cast<unsigned long>(error_));
-            }
-        }
+        started_ = tavlo::test::StartProcess(L"\"" + Exe() + L"\"", 0, info_, "Tavlo.exe");
     }
     ~Program() {
         if (!started_) return;
@@ -79,7 +65,6 @@ public:
         CloseHandle(info_.hProcess);
     }
     bool Started() const { return started_; }
-    DWORD Error() const { return error_; }
     DWORD Id() const { return info_.dwProcessId; }
     // The exit status (a DWORD), or kStillRunning after LIMIT.
     long long Wait(DWORD limit = 30000) {
@@ -97,7 +82,6 @@ public:
 
 private:
     bool started_ = false;
-    DWORD error_ = 0;
     PROCESS_INFORMATION info_{};
 };
 
@@ -118,7 +102,7 @@ HWND ChildWithText(HWND parent, const wchar_t* text) {
 
 // Starts the program and waits for its one window.
 HWND StartAndWaitForWindow(Program& program) {
-    EXPECT_TRUE(program.Started()) << "CreateProcess failed with error " << program.Error();
+    EXPECT_TRUE(program.Started());
     HWND window = nullptr;
     EXPECT_TRUE(WaitFor([&] {
         const auto windows = ProgramWindows();

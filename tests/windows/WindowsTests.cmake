@@ -16,7 +16,7 @@ endfunction()
 
 # The same helpers as on Linux, but the decoders are the host's programs (see WineDecoders.cpp).
 add_library(tavlo_test_support STATIC support/PictureChecks.cpp support/ToolkitReports.cpp support/WifiFields.cpp
-  windows/WineDecoders.cpp)
+  windows/WineDecoders.cpp windows/WineProcess.cpp)
 target_include_directories(tavlo_test_support PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(tavlo_test_support PUBLIC tavlo_qr tavlo_language GTest::gtest)
 target_compile_definitions(tavlo_test_support PUBLIC TAVLO_HOST_DECODE="${TAVLO_WIN_TESTS}/host-decode.sh")

@@ -2,6 +2,7 @@
 // under Wine: zxing-cpp is not built for Windows, so both readers are the host's own programs
 // (ZXingReader and zbarimg), started through Wine's `start /unix` (tests/windows/host-decode.sh).
 #include "tests/support/Decoders.h"
+#include "tests/windows/WineProcess.h"
 
 #include <windows.h>
 
@@ -32,22 +33,6 @@ std::string ReadAll(const wxString& path) {
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// Starts the host reader's Windows side. Wine now and then refuses to start start.exe at all
-// (CreateProcessW fails with ERROR_INTERNAL_ERROR, 1359: here about once in ten minutes of steady
-// decoding); a reader that never ran is no verdict on the picture, so the start is tried again a
-// few times, each refusal said on stderr.
-bool StartHelper(const std::wstring& command, STARTUPINFOW& startup, PROCESS_INFORMATION& process) {
-    for (int attempt = 1; attempt <= 5; ++attempt) {
-        std::wstring line = command;
-        if (CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
-                           &startup, &process))
-            return true;
-        fprintf(stderr, "host reader: start.exe not started (attempt %d, error %lu)\n", attempt, GetLastError());
-        Sleep(200 * attempt);
-    }
-    return false;
-}
-
 // Reads PICTURE (a file) with READER on the host. The file is copied to an ASCII-named temporary
 // first: Wine hands the Unix program its arguments in the locale's encoding, which may not be UTF-8.
 std::optional<std::string> HostRead(const char* reader, const wxString& picture) {
@@ -62,10 +47,8 @@ std::optional<std::string> HostRead(const char* reader, const wxString& picture)
                                      wxString(UnixPath(image)).ToStdWstring() + L" " +
                                      wxString(UnixPath(out)).ToStdWstring();
         if (getenv("TAVLO_DEBUG_DECODE")) fprintf(stderr, "decode: %ls\n", command.c_str());
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
         PROCESS_INFORMATION process{};
-        if (StartHelper(command, startup, process)) {
+        if (StartProcess(command, CREATE_NO_WINDOW, process, "host reader: start.exe")) {
             // The Windows side of `start /unix` is not signalled when the Unix program ends: the
             // script's status file, written last, says that it has.
             const DWORD deadline = GetTickCount() + 60000;

@@ -22,6 +22,7 @@
 
 #include "qr/NetworkText.h"
 #include "tests/support/Decoders.h"
+#include "tests/windows/WineProcess.h"
 
 using namespace std::chrono_literals;
 
@@ -200,10 +201,7 @@ wxImage Grab(HWND window) {
 class Program {
 public:
     explicit Program(const std::wstring& exe) {
-        std::wstring line = L"\"" + exe + L"\"";
-        STARTUPINFOW startup{};
-        startup.cb = sizeof startup;
-        started_ = CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info_);
+        started_ = tavlo::test::StartProcess(L"\"" + exe + L"\"", 0, info_, "Tavlo.exe");
         if (!started_) return;
         WaitFor([this] {
             window_ = FindWindowW(nullptr, kTitle);
