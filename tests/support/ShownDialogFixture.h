@@ -8,6 +8,10 @@
 #include <wx/dcscreen.h>
 #include <wx/utils.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include "tests/support/DialogFixture.h"
 
 namespace tavlo::test {
@@ -29,12 +33,30 @@ protected:
     }
     // The screen's pixels in area (screen coordinates), as the user sees them.
     static wxImage GrabScreen(const wxRect& area) {
+#ifdef __WXGTK__
+        // GTK's screen DC draws onto the screen but gives nothing back: the root window's pixels
+        // are read from the X server.
+        GdkPixbuf* pixbuf =
+            gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.x, area.y, area.width, area.height);
+        wxImage image(area.width, area.height);
+        if (!pixbuf) return image;
+        const int channels = gdk_pixbuf_get_n_channels(pixbuf), stride = gdk_pixbuf_get_rowstride(pixbuf);
+        const guchar* pixels = gdk_pixbuf_get_pixels(pixbuf);
+        for (int y = 0; y < area.height; ++y)
+            for (int x = 0; x < area.width; ++x) {
+                const guchar* p = pixels + y * stride + x * channels;
+                image.SetRGB(x, y, p[0], p[1], p[2]);
+            }
+        g_object_unref(pixbuf);
+        return image;
+#else
         wxBitmap grab(area.width, area.height, 24);
         wxMemoryDC memory(grab);
         wxScreenDC screen;
         memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
         memory.SelectObject(wxNullBitmap);
         return grab.ConvertToImage();
+#endif
     }
 };
 

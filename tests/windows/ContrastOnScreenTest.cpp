@@ -21,27 +21,14 @@
 
 #include "qr/NetworkText.h"
 #include "tests/support/Decoders.h"
-#include "tests/windows/TextOnScreenFixture.h"
+#include "tests/support/TextContrast.h"
+#include "tests/support/TextOnScreenFixture.h"
 
 namespace {
 
+using tavlo::test::ContrastRatio;
 using tavlo::test::DrawnText;
 using tavlo::test::TextOnScreenFixture;
-
-double Linear(unsigned char channel) {
-    const double c = channel / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(const wxColour& c) {
-    return 0.2126 * Linear(c.Red()) + 0.7152 * Linear(c.Green()) + 0.0722 * Linear(c.Blue());
-}
-
-// WCAG 2 contrast ratio, 1 (none) to 21 (black on white).
-double Contrast(const wxColour& a, const wxColour& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 TEST(ContrastRatio, MatchesTheWcagFigures) {
     struct Row { wxColour a, b; double expected; };
@@ -52,7 +39,7 @@ TEST(ContrastRatio, MatchesTheWcagFigures) {
         {wxColour(118, 118, 118), *wxWHITE, 4.54},
         {wxColour(10, 20, 30), wxColour(10, 20, 30), 1.0},
     };
-    for (const Row& row : rows) EXPECT_NEAR(Contrast(row.a, row.b), row.expected, 0.01);
+    for (const Row& row : rows) EXPECT_NEAR(ContrastRatio(row.a, row.b), row.expected, 0.01);
 }
 
 struct Measured {
@@ -73,7 +60,7 @@ protected:
         const size_t n = size_t(drawn.pixels.GetWidth()) * drawn.pixels.GetHeight();
         for (size_t i = 0; i < n; ++i) {
             const wxColour colour(p[3 * i], p[3 * i + 1], p[3 * i + 2]);
-            const double ratio = Contrast(colour, drawn.background);
+            const double ratio = ContrastRatio(colour, drawn.background);
             if (ratio > m.ratio) m.text = colour, m.ratio = ratio;
         }
         return m;
@@ -128,7 +115,7 @@ protected:
             printf("contrast %5.2f  text #%02x%02x%02x on #%02x%02x%02x  %dx%d at %d,%d  %s\n", m.ratio,
                    m.text.Red(), m.text.Green(), m.text.Blue(), m.background.Red(), m.background.Green(),
                    m.background.Blue(), m.box.width, m.box.height, m.box.x, m.box.y, m.what.c_str());
-            EXPECT_GE(m.ratio, 4.5) << m.what;
+            EXPECT_GE(m.ratio, tavlo::test::kReadableContrast) << m.what;
         }
     }
 };

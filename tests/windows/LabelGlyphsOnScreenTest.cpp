@@ -22,7 +22,7 @@
 #include <wx/window.h>
 
 #include "tests/support/RunLanguage.h"
-#include "tests/windows/TextOnScreenFixture.h"
+#include "tests/support/TextOnScreenFixture.h"
 
 namespace {
 

@@ -32,7 +32,8 @@ set_tests_properties(unit PROPERTIES LABELS unit TIMEOUT 300)
 # dialog through the toolkit's hook, which skips the native dialog, and tests the GTK-only extension
 # and question code; on Windows SaveNativeDialogTest.cpp drives Wine's real dialog instead.
 set(TAVLO_PORTABLE_GUI_TESTS AppIconProviderTest DialogControlsTest InputStateTest LanguageTest LegibilityTest
-  PreviewTest SavedNetworksPageTest ScaledLayoutTest ShareControlsTest CardSheetPrintTest PrintCardsDialogTest)
+  PreviewTest SavedNetworksPageTest ScaledLayoutTest ShareControlsTest CardSheetPrintTest PrintCardsDialogTest
+  CardsDialogOnScreenTest)
 list(TRANSFORM TAVLO_PORTABLE_GUI_TESTS PREPEND gui/)
 list(TRANSFORM TAVLO_PORTABLE_GUI_TESTS APPEND .cpp)
 file(GLOB TAVLO_WINDOWS_GUI_TESTS CONFIGURE_DEPENDS windows/*Test.cpp)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The dialog under Windows' "High Contrast Black" scheme: the system colours of HKCU\Control Panel\Colors
+# The dialogs under Windows' "High Contrast Black" scheme: the system colours of HKCU\Control Panel\Colors
 # as that scheme sets them and the high-contrast flag on, with visual styles off and on. The contrast
-# suite (texts and the preview) runs again under it, then the prefix gets its colours back.
+# suite (texts and the preview, and the print-cards dialog's texts) runs again under it, then the prefix
+# gets its colours back.
 # Usage: check-contrast.sh BUILD_DIR
 set -uo pipefail
 build=$1
@@ -69,7 +70,7 @@ failures=0
 for styles in 0 1; do
   reg add "$themes" /v ThemeActive /d "$styles" /f
   echo "== High Contrast Black, visual styles $([ "$styles" = 1 ] && echo on || echo off)"
-  gui_run "visual styles $styles" --gtest_filter='ContrastOnScreen.*' ||
+  gui_run "visual styles $styles" --gtest_filter='ContrastOnScreen.*:CardsDialogOnScreen.*' ||
     { echo "FAIL: visual styles $styles"; failures=$((failures + 1)); }
 done
 [ "$failures" -eq 0 ] && echo "all good" || { echo "$failures setting(s) failed"; exit 1; }
