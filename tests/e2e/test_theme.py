@@ -1,6 +1,6 @@
-"""Every text of every page readable under the light and the dark GTK theme: found on a
-screenshot, with a contrast of at least 4.5 (WCAG AA) between its glyphs and the background
-around it. The light theme keeps the dialog's own grey; the preview stays black on white."""
+"""Every text of every page readable under GTK's light and dark themes and its two high-contrast
+ones: found on a screenshot, with a contrast of at least 4.5 (WCAG AA) between its glyphs and the
+background around it. The light theme keeps the dialog's own grey; the preview stays black on white."""
 
 from harness import E2ETest, main, network_text, wait_until
 
@@ -85,18 +85,21 @@ def text_contrast(picture):
 
 def tab_labels(shot, page_top):
     """(left, right) of each run of columns in the tab strip that holds anything standing out
-    from the strip; the selected tab's underline, at the strip's foot, is left out."""
+    from the strip; the selected tab's underline, at the strip's foot, is left out, and so are
+    the lines the high-contrast themes draw along the strip and down its left edge."""
     strip = shot.crop(2, 2, 300, page_top - 8)
     background, _, _ = text_contrast(strip)
-    columns = [x for x in range(strip.width)
-               if any(contrast(background, strip.pixel(x, y)) >= 1.5 for y in range(strip.height))]
+    standing_out = [[contrast(background, strip.pixel(x, y)) >= 1.5 for x in range(strip.width)]
+                    for y in range(strip.height)]
+    rows = [y for y in range(strip.height) if sum(standing_out[y]) < strip.width // 2]
+    columns = [x for x in range(strip.width) if any(standing_out[y][x] for y in rows)]
     runs = []
     for x in columns:
         if runs and x - runs[-1][1] <= 12:
             runs[-1][1] = x
         else:
             runs.append([x, x])
-    return strip, [(2 + left, 2 + right) for left, right in runs]
+    return strip, [(2 + left, 2 + right) for left, right in runs if right - left >= 4]
 
 
 class Theme(E2ETest):
@@ -111,7 +114,7 @@ class Theme(E2ETest):
         return found
 
     def test_every_text_stands_out_from_its_background(self):
-        for theme in ("Adwaita", "Adwaita:dark"):
+        for theme in ("Adwaita", "Adwaita:dark", "HighContrast", "HighContrastInverse"):
             with self.subTest(theme=theme):
                 self.stop_all()
                 app = self.launch(sandbox=self.sandbox / theme.replace(":", "-"),
