@@ -1,4 +1,4 @@
-// Every text of both pages as the screen shows it, whatever the system's colour scheme: the colour of
+// Every text of the pages as the screen shows it, whatever the system's colour scheme: the colour of
 // its strongest pixel where the text is drawn (TextOnScreenFixture) against the colour most of its
 // control has, by the WCAG contrast ratio, which low-vision users need at 4.5 or more.
 // check-contrast.sh runs this suite again under a high-contrast black scheme; in the normal scheme
@@ -153,6 +153,14 @@ TEST_F(ContrastOnScreen, MarkersStandOutWhileTheyShowUnderDarkOrHighContrastSche
 
 TEST_F(ContrastOnScreen, EveryTextOfTheAboutPageStandsOut) {
     dialog->notebook->SetSelection(1);
+    ExpectReadable(MeasureShownTexts());
+}
+
+// The status line and the buttons that can be used; whichever status the prefix's wireless
+// service gives is a text.
+TEST_F(ContrastOnScreen, EveryTextOfTheSavedNetworksPageStandsOut) {
+    dialog->notebook->SetSelection(2);
+    EXPECT_FALSE(WaitForListing().empty());
     ExpectReadable(MeasureShownTexts());
 }
 
