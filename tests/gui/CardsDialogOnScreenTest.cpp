@@ -26,20 +26,7 @@ namespace {
 using tavlo::test::ContrastRatio;
 using tavlo::test::DrawnText;
 
-class CardsDialogOnScreen : public tavlo::test::TextOnScreenFixture {
-protected:
-    // The contrast of the text's pixel that stands out most from its control's background, as the
-    // core of a stroke does.
-    static double StrongestContrast(const DrawnText& drawn) {
-        double strongest = 1.0;
-        const wxImage& p = drawn.pixels;
-        for (int y = 0; y < p.GetHeight(); ++y)
-            for (int x = 0; x < p.GetWidth(); ++x)
-                strongest = std::max(strongest, ContrastRatio(wxColour(p.GetRed(x, y), p.GetGreen(x, y), p.GetBlue(x, y)),
-                                                               drawn.background));
-        return strongest;
-    }
-};
+using CardsDialogOnScreen = tavlo::test::TextOnScreenFixture;
 
 TEST_F(CardsDialogOnScreen, EveryTextStandsOutFromItsBackground) {
     const std::string text = tavlo::EncoderBytes(tavlo::ComposeNetworkText("Lobby", "welcome2024", 1));
@@ -74,7 +61,7 @@ TEST_F(CardsDialogOnScreen, EveryTextStandsOutFromItsBackground) {
     for (const auto& [what, drawn] : found) {
         SCOPED_TRACE(what);
         ASSERT_FALSE(drawn.box.IsEmpty()) << "no text on the screen";
-        const double ratio = StrongestContrast(drawn);
+        const double ratio = ContrastRatio(tavlo::test::StrongestPixel(drawn.pixels, drawn.background), drawn.background);
         printf("contrast %5.2f on #%02x%02x%02x  %dx%d  %s\n", ratio, drawn.background.Red(), drawn.background.Green(),
                drawn.background.Blue(), drawn.box.width, drawn.box.height, what.c_str());
         EXPECT_GE(ratio, tavlo::test::kReadableContrast);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include <wx/colour.h>
+#include <wx/image.h>
 
 namespace tavlo::test {
 
@@ -24,6 +25,21 @@ inline double Luminance(const wxColour& c) {
 inline double ContrastRatio(const wxColour& a, const wxColour& b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The pixel of pixels farthest from background by contrast ratio, as the core of a text's stroke
+// is; background itself where no pixel differs.
+inline wxColour StrongestPixel(const wxImage& pixels, const wxColour& background) {
+    wxColour strongest = background;
+    double best = 1.0;
+    const unsigned char* p = pixels.IsOk() ? pixels.GetData() : nullptr;
+    const size_t n = p ? size_t(pixels.GetWidth()) * pixels.GetHeight() : 0;
+    for (size_t i = 0; i < n; ++i) {
+        const wxColour colour(p[3 * i], p[3 * i + 1], p[3 * i + 2]);
+        const double ratio = ContrastRatio(colour, background);
+        if (ratio > best) strongest = colour, best = ratio;
+    }
+    return strongest;
 }
 
 }  // namespace tavlo::test

@@ -56,13 +56,8 @@ protected:
         Measured m{what + (drawn.box.IsEmpty() ? "  (no text found on screen)" : ""), drawn.background,
                    drawn.background, 1.0, drawn.box};
         if (drawn.box.IsEmpty()) return m;
-        const unsigned char* p = drawn.pixels.GetData();
-        const size_t n = size_t(drawn.pixels.GetWidth()) * drawn.pixels.GetHeight();
-        for (size_t i = 0; i < n; ++i) {
-            const wxColour colour(p[3 * i], p[3 * i + 1], p[3 * i + 2]);
-            const double ratio = ContrastRatio(colour, drawn.background);
-            if (ratio > m.ratio) m.text = colour, m.ratio = ratio;
-        }
+        m.text = tavlo::test::StrongestPixel(drawn.pixels, drawn.background);
+        m.ratio = ContrastRatio(m.text, drawn.background);
         return m;
     }
     static wxRect OnScreen(wxWindow* control, int left, int top, int width, int height) {
